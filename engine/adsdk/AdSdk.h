@@ -1,0 +1,76 @@
+#pragma once
+// Ad-mediation SDK substitute: records every request in order (and traces it
+// as kind "ad") and raises the SDK's asynchronous events on later frames.
+// Tests script failures and event timing.
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+class Trace;
+
+struct AdCall {
+  std::string op;      // "createBanner", "showBanner", "hideBanner", "requestInterstitial", ...
+  std::string adUnit;  // the ad-unit identifier, as passed
+  std::string detail;  // anchor and size, keywords, ...
+};
+
+class AdSdk {
+ public:
+  explicit AdSdk(Trace& trace) : trace_(trace) {}
+
+  // Requests.
+  void Initialize(std::string_view adUnit);
+  void CreateBanner(std::string_view adUnit, int anchor, int maxWidth, int maxHeight);
+  void ShowBanner(std::string_view adUnit, bool show);
+  void DestroyBanner(std::string_view adUnit);
+  void RequestInterstitial(std::string_view adUnit, std::string_view keywords, std::string_view userDataKeywords);
+  void ShowInterstitial(std::string_view adUnit);
+  void RequestRewardedVideo(std::string_view adUnit, double latitude, double longitude);
+  void ShowRewardedVideo(std::string_view adUnit);
+
+  // Events, raised from Tick() on a later frame.
+  std::function<void(const std::string& adUnit)> onInitialized;
+  std::function<void(const std::string& adUnit)> onBannerLoaded;
+  std::function<void(const std::string& adUnit, const std::string& error)> onBannerFailed;
+  std::function<void(const std::string& adUnit)> onInterstitialLoaded;
+  std::function<void(const std::string& adUnit, const std::string& error)> onInterstitialFailed;
+  std::function<void(const std::string& adUnit)> onRewardedVideoLoaded;
+  std::function<void(const std::string& adUnit)> onRewardedVideoClosed;
+
+  // Scripting for tests: frames until events arrive (at least 1), ad units
+  // whose requests fail, and whether loaded interstitials show.
+  int eventDelayFrames = 1;
+  std::set<std::string> failingAdUnits;
+  bool initialized() const { return initialized_; }
+  bool IsInterstitialReady(std::string_view adUnit) const;
+  bool IsBannerShown(std::string_view adUnit) const;
+
+  const std::vector<AdCall>& calls() const { return calls_; }
+  // Calls with that operation, in order.
+  std::vector<AdCall> CallsOf(std::string_view op) const;
+  void ClearCalls() { calls_.clear(); }
+
+  // World side: raise due events; each event runs inside a guard.
+  void Tick();
+
+ private:
+  struct Pending {
+    int framesLeft;
+    std::function<void()> fire;
+  };
+  void record(std::string op, std::string_view adUnit, std::string detail = {});
+  void later(std::function<void()> fire);
+
+  Trace& trace_;
+  std::vector<AdCall> calls_;
+  std::vector<Pending> pending_;
+  std::set<std::string, std::less<>> readyInterstitials_;
+  std::set<std::string, std::less<>> shownBanners_;
+  bool initialized_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,133 @@
+#include "engine/core/GameObject.h"
+
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace eng {
+
+GameObject::GameObject(World& world, std::string name)
+    : world_(&world), name_(std::move(name)), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::setName(std::string name) {
+  if (name == name_) return;
+  std::string old = std::move(name_);
+  name_ = std::move(name);
+  world_->OnNameChanged(*this, old);
+}
+
+void GameObject::setTag(std::string tag) {
+  if (tag == tag_) return;
+  std::string old = std::move(tag_);
+  tag_ = std::move(tag);
+  world_->OnTagChanged(*this, old);
+}
+
+void GameObject::SetActive(bool on) {
+  if (activeSelf_ == on || destroying_) return;
+  activeSelf_ = on;
+  world_->OnActiveChanged(*this);
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> c) {
+  Component& ref = *c;
+  ref.gameObject_ = this;
+  components_.push_back(std::move(c));
+  world_->OnComponentAttached(ref);
+}
+
+Component* GameObject::GetComponentByClass(std::string_view className) const {
+  for (const auto& c : components_)
+    if (!c->destroying_ && c->classInfo().name() == className) return c.get();
+  return nullptr;
+}
+
+void GameObject::SendMessage(std::string_view name, const Value& arg) {
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
+    if (c->destroying_) continue;
+    const Member* m = c->classInfo().Find(name);
+    if (!m) continue;
+    if (m->isRoutine)
+      c->StartCoroutine(name, arg);
+    else
+      world_->Guard(c, m->name.c_str(), [&] { m->call(*c, arg); });
+  }
+}
+
+GameObject* GameObject::Find(std::string_view name) { return World::Get().Find(name); }
+GameObject* GameObject::FindWithTag(std::string_view tag) { return World::Get().FindWithTag(tag); }
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+  return World::Get().FindAllWithTag(tag);
+}
+
+void Destroy(GameObject* object, double delay) {
+  if (object) object->world().ScheduleDestroy(*object, delay);
+}
+
+void Destroy(Component* component) {
+  if (component) component->gameObject().world().ScheduleDestroy(*component);
+}
+
+namespace {
+using RemapTable = std::unordered_map<const Object*, Object*>;
+
+GameObject* cloneTree(const GameObject& src, Transform* parent, RemapTable& map,
+                      std::vector<std::pair<const Component*, Component*>>& pairs) {
+  World& w = src.world();
+  GameObject& dst = w.CreateObject(src.name(), parent);
+  dst.setTag(src.tag());
+  dst.setLayer(src.layer());
+  dst.transform().setLocalPosition(src.transform().localPosition());
+  dst.transform().setLocalRotation(src.transform().localRotation());
+  dst.transform().setLocalScale(src.transform().localScale());
+  if (!src.activeSelf()) dst.SetActive(false);
+  map[&src] = &dst;
+  map[&src.transform()] = &dst.transform();
+  for (const auto& c : src.components()) {
+    if (c->destroyed()) continue;
+    std::unique_ptr<Component> copy = c->Clone();
+    if (!copy) {
+      Log::Write("Instantiate: " + c->classInfo().name() + " cannot be copied");
+      continue;
+    }
+    Component* raw = copy.get();
+    map[c.get()] = raw;
+    pairs.emplace_back(c.get(), raw);
+    dst.AttachComponent(std::move(copy));
+  }
+  for (Transform* child : src.transform().children())
+    if (!child->gameObject().destroyed()) cloneTree(child->gameObject(), &dst.transform(), map, pairs);
+  return &dst;
+}
+}  // namespace
+
+GameObject* Instantiate(const GameObject& original, Transform* parent) {
+  World& w = original.world();
+  RemapTable map;
+  std::vector<std::pair<const Component*, Component*>> pairs;
+  w.BeginDeferral();
+  GameObject* root = cloneTree(original, parent, map, pairs);
+  root->setName(original.name() + "(Clone)");
+  detail::SetCurrentRemap(&map);
+  for (auto& [src, dst] : pairs) dst->CopyFieldsFrom(*src);
+  detail::SetCurrentRemap(nullptr);
+  w.EndDeferral();
+  return root;
+}
+
+GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
+  World& w = original.world();
+  w.BeginDeferral();
+  GameObject* root = Instantiate(original, parent);
+  root->transform().setPosition(position);
+  root->transform().setRotation(rotation);
+  w.EndDeferral();
+  return root;
+}
+
+}  // namespace eng

@@ -1,0 +1,15 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+
+namespace eng {
+
+// Thrown when game code dereferences a null or destroyed handle, or reads
+// past the end of an engine list. The dispatcher catches it at every callback
+// boundary, logs one line and carries on with the next callback.
+class MissingReference : public std::runtime_error {
+ public:
+  explicit MissingReference(const std::string& what) : std::runtime_error(what) {}
+};
+
+}  // namespace eng

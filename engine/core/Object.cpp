@@ -1,0 +1,46 @@
+#include "engine/core/Object.h"
+
+#include <vector>
+
+namespace eng {
+namespace {
+struct ObjectTable {
+  std::vector<uint64_t> serials;  // 0 = free slot
+  std::vector<uint32_t> freeSlots;
+  uint64_t nextSerial = 1;
+};
+ObjectTable& table() {
+  static ObjectTable t;
+  return t;
+}
+}  // namespace
+
+Object::Object() { registerSelf(); }
+Object::Object(const Object&) { registerSelf(); }
+Object& Object::operator=(const Object&) { return *this; }
+
+void Object::registerSelf() {
+  auto& t = table();
+  serial_ = t.nextSerial++;
+  if (!t.freeSlots.empty()) {
+    slot_ = t.freeSlots.back();
+    t.freeSlots.pop_back();
+    t.serials[slot_] = serial_;
+  } else {
+    slot_ = static_cast<uint32_t>(t.serials.size());
+    t.serials.push_back(serial_);
+  }
+}
+
+Object::~Object() {
+  auto& t = table();
+  t.serials[slot_] = 0;
+  t.freeSlots.push_back(slot_);
+}
+
+bool Object::IsAlive(uint32_t slot, uint64_t serial) {
+  const auto& t = table();
+  return slot < t.serials.size() && t.serials[slot] == serial;
+}
+
+}  // namespace eng

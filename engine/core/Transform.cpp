@@ -1,0 +1,164 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MissingReference.h"
+#include "engine/core/World.h"
+
+namespace eng {
+namespace {
+uint64_t g_poseVersion = 0;
+
+float safeInverse(float v) { return std::fabs(v) < 1e-12f ? 0.0f : 1.0f / v; }
+}  // namespace
+
+Transform::~Transform() = default;
+
+void Transform::touched() { version_ = ++g_poseVersion; }
+
+uint64_t Transform::version() const {
+  uint64_t v = version_;
+  for (const Transform* p = parent_; p; p = p->parent_) v = std::max(v, p->version_);
+  return v;
+}
+
+Vector3 Transform::position() const {
+  if (!parent_) return localPosition_;
+  return parent_->TransformPoint(localPosition_);
+}
+
+void Transform::setPosition(const Vector3& p) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  touched();
+}
+
+Quaternion Transform::rotation() const {
+  if (!parent_) return localRotation_;
+  return parent_->rotation() * localRotation_;
+}
+
+void Transform::setRotation(const Quaternion& q) {
+  localRotation_ = parent_ ? (parent_->rotation().Inverse() * q).normalized() : q.normalized();
+  touched();
+}
+
+void Transform::setLocalPosition(const Vector3& p) {
+  localPosition_ = p;
+  touched();
+}
+
+void Transform::setLocalRotation(const Quaternion& q) {
+  localRotation_ = q.normalized();
+  touched();
+}
+
+void Transform::setLocalScale(const Vector3& s) {
+  localScale_ = s;
+  touched();
+}
+
+Vector3 Transform::lossyScale() const {
+  if (!parent_) return localScale_;
+  return Vector3::Scale(parent_->lossyScale(), localScale_);
+}
+
+Vector3 Transform::TransformPoint(const Vector3& p) const {
+  return position() + rotation() * Vector3::Scale(lossyScale(), p);
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
+  Vector3 local = rotation().Inverse() * (p - position());
+  Vector3 s = lossyScale();
+  return {local.x * safeInverse(s.x), local.y * safeInverse(s.y), local.z * safeInverse(s.z)};
+}
+
+void Transform::Translate(const Vector3& delta, Space space) {
+  setPosition(position() + (space == Space::Self ? rotation() * delta : delta));
+}
+
+void Transform::Rotate(const Vector3& euler, Space space) {
+  Quaternion r = Quaternion::Euler(euler);
+  if (space == Space::Self)
+    setLocalRotation(localRotation_ * r);
+  else
+    setRotation(r * rotation());
+}
+
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
+  Quaternion q = Quaternion::AngleAxis(degrees, axis);
+  setPosition(point + q * (position() - point));
+  setRotation(q * rotation());
+}
+
+void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
+  Vector3 dir = target - position();
+  if (dir.sqrMagnitude() < 1e-12f) return;
+  setRotation(Quaternion::LookRotation(dir, worldUp));
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == parent_) return;
+  for (Transform* p = parent; p; p = p->parent_)
+    if (p == this) return;  // would make a cycle
+  Vector3 pos = position();
+  Quaternion rot = rotation();
+  Vector3 scale = lossyScale();
+  if (parent_) {
+    auto& sib = parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+  }
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  if (worldPositionStays) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(pos) : pos;
+    localRotation_ = parent_ ? (parent_->rotation().Inverse() * rot).normalized() : rot;
+    if (parent_) {
+      Vector3 ps = parent_->lossyScale();
+      localScale_ = {scale.x * safeInverse(ps.x), scale.y * safeInverse(ps.y), scale.z * safeInverse(ps.z)};
+    } else {
+      localScale_ = scale;
+    }
+  }
+  touched();
+  owner_->world().OnParentChanged(*owner_);
+}
+
+Transform* Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return t;
+}
+
+Transform& Transform::GetChild(int index) const {
+  if (index < 0 || index >= childCount())
+    throw MissingReference("child index " + std::to_string(index) + " out of range on " + owner_->name());
+  return *children_[static_cast<size_t>(index)];
+}
+
+Transform* Transform::Find(std::string_view name) const {
+  auto slash = name.find('/');
+  std::string_view head = name.substr(0, slash);
+  for (Transform* c : children_) {
+    if (c->owner_->name() != head) continue;
+    if (slash == std::string_view::npos) return c;
+    if (Transform* t = c->Find(name.substr(slash + 1))) return t;
+  }
+  return nullptr;
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t == &other) return true;
+  return false;
+}
+
+int Transform::GetSiblingIndex() const {
+  if (!parent_) return 0;
+  const auto& sib = parent_->children_;
+  return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
+}
+
+}  // namespace eng

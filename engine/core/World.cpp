@@ -1,0 +1,566 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/Log.h"
+#include "engine/core/MissingReference.h"
+
+namespace eng {
+namespace {
+World* g_current = nullptr;
+constexpr uint32_t kKindBits[kDispatchKinds] = {kCbUpdate, kCbFixedUpdate, kCbLateUpdate, kCbOnGUI};
+constexpr const char* kKindNames[kDispatchKinds] = {"Update", "FixedUpdate", "LateUpdate", "OnGUI"};
+constexpr int kUpdate = 0, kFixed = 1, kLate = 2, kGui = 3;
+
+void installLogSink(World* w) {
+  if (w)
+    Log::SetSink([w](std::string_view line) { w->trace().Add("log", std::string(line)); });
+  else
+    Log::SetSink({});
+}
+}  // namespace
+
+World::World()
+    : previous_(g_current),
+      prefs_(),
+      platform_(trace_),
+      ads_(trace_),
+      analytics_(trace_),
+      routines_(clock_) {
+  g_current = this;
+  trace_.SetClock(&clock_.frame, &clock_.time);
+  installLogSink(this);
+  prefs_.SetWriteListener([this](const std::string& key, const std::string& type, const std::string& value) {
+    trace_.Add("pref", key + " = " + value + " (" + type + ")");
+  });
+}
+
+World::~World() {
+  g_current = this;
+  unloadScene();
+  routines_.Clear();
+  prefs_.Flush();
+  systems_.clear();
+  g_current = previous_;
+  installLogSink(previous_);
+}
+
+World* World::Current() { return g_current; }
+
+World& World::Get() {
+  if (!g_current) throw MissingReference("no world is running");
+  return *g_current;
+}
+
+void World::logGuardFailure(const Component* c, const char* what, const std::exception& e) {
+  std::string who = c ? c->classInfo().name() : std::string("engine");
+  bool missing = dynamic_cast<const MissingReference*>(&e) != nullptr;
+  Log::Write(who + "." + what + (missing ? ": missing reference: " : ": error: ") + e.what());
+}
+
+// ---- scenes ---------------------------------------------------------------
+
+void World::SetBuild(Build build) { build_ = std::move(build); }
+
+void World::RequestLoad(int index) {
+  if (index < 0 || index >= build_.count()) {
+    Log::Write("SceneManager: no scene at build index " + std::to_string(index));
+    return;
+  }
+  requestedIndex_ = index;
+}
+
+void World::RequestLoad(std::string_view name) {
+  int index = build_.IndexOf(name);
+  if (index < 0) {
+    Log::Write("SceneManager: no scene named " + std::string(name));
+    return;
+  }
+  requestedIndex_ = index;
+}
+
+bool World::LoadSceneNow(int index) {
+  if (index < 0 || index >= build_.count()) {
+    Log::Write("SceneManager: no scene at build index " + std::to_string(index));
+    return false;
+  }
+  loading_ = true;
+  unloadScene();
+  prefs_.Flush();
+  activeIndex_ = index;
+  activeName_ = build_.scenes[static_cast<size_t>(index)].name;
+  ++scenesLoaded_;
+  trace_.Add("scene", activeName_ + " (" + std::to_string(index) + ")");
+  BeginDeferral();
+  try {
+    build_.scenes[static_cast<size_t>(index)].build(*this);
+  } catch (const std::exception& e) {
+    Log::Write("scene " + activeName_ + " failed to build: " + e.what());
+  }
+  loading_ = false;
+  EndDeferral();
+  for (auto& s : systems_) Guard(nullptr, "SceneStarted", [&] { s->SceneStarted(); });
+  return true;
+}
+
+void World::unloadScene() {
+  for (auto& s : systems_) Guard(nullptr, "SceneUnloading", [&] { s->SceneUnloading(); });
+  std::vector<Ref<GameObject>> roots;
+  for (const auto& o : objects_)
+    if (!o->transform_.parent()) roots.emplace_back(o.get());
+  for (auto& r : roots)
+    if (GameObject* o = r.get()) destroyNow(*o);
+  pendingDestroy_.clear();
+  pendingComponentDestroy_.clear();
+  delayedDestroy_.clear();
+  pendingStarts_.clear();
+  requestedIndex_ = -1;
+}
+
+// ---- frames ---------------------------------------------------------------
+
+void World::RunFrame(float dt) {
+  if (!std::isfinite(dt) || dt < 0) dt = 0;
+  ++clock_.frame;
+  clock_.unscaledDeltaTime = dt;
+  clock_.realtime += dt;
+  clock_.deltaTime = dt * clock_.timeScale;
+  clock_.time += clock_.deltaTime;
+
+  input_.BeginFrame();
+  ads_.Tick();
+  runStarts();
+  runPhysics();
+  dispatch(kUpdate);
+  for (auto& s : systems_) Guard(nullptr, "FrameUpdate", [&] { s->FrameUpdate(clock_.deltaTime); });
+  routines_.RunDue();
+  dispatch(kLate);
+  for (int i = 0; i < guiPassesPerFrame; ++i) dispatch(kGui);
+  endOfFrame();
+  input_.EndFrame();
+}
+
+void World::RunFrames(int count, float dt) {
+  for (int i = 0; i < count; ++i) RunFrame(dt);
+}
+
+void World::RunFor(double seconds, float dt) {
+  if (!(dt > 0)) return;
+  double target = clock_.realtime + seconds;
+  while (clock_.realtime + 1e-9 < target) RunFrame(dt);
+}
+
+void World::runStarts() {
+  if (pendingStarts_.empty()) return;
+  std::vector<Component*> batch;
+  batch.swap(pendingStarts_);
+  for (Component* c : batch) {
+    if (!c) continue;
+    c->startQueued_ = false;
+    if (!c->live_ || c->started_) continue;
+    c->started_ = true;
+    Guard(c, "Start", [&] { c->Start(); });
+    if (c->live_) addToLists(*c);
+  }
+  if (pendingStarts_.empty()) {
+    batch.clear();
+    pendingStarts_.swap(batch);  // keep the capacity
+  }
+}
+
+void World::runPhysics() {
+  clock_.physicsAccumulator += clock_.deltaTime;
+  int steps = 0;
+  while (clock_.physicsAccumulator + 1e-9 >= clock_.fixedDeltaTime && steps < maxPhysicsStepsPerFrame) {
+    float step = clock_.fixedDeltaTime;
+    clock_.physicsAccumulator -= step;
+    clock_.fixedTime += step;
+    ++steps;
+    clock_.inFixedStep = true;
+    dispatch(kFixed);
+    for (auto& s : systems_) Guard(nullptr, "PhysicsStep", [&] { s->PhysicsStep(step); });
+    clock_.inFixedStep = false;
+    ++clock_.physicsSteps;
+    routines_.RunPhysicsWaiters();
+  }
+  if (clock_.physicsAccumulator >= clock_.fixedDeltaTime)
+    clock_.physicsAccumulator = std::fmod(clock_.physicsAccumulator, static_cast<double>(clock_.fixedDeltaTime));
+}
+
+void World::mergePending(int kind) {
+  DispatchList& l = lists_[kind];
+  if (l.holes) {
+    size_t w = 0;
+    for (size_t r = 0; r < l.items.size(); ++r) {
+      Component* c = l.items[r];
+      if (!c) continue;
+      c->listIndex_[kind] = static_cast<int>(w);
+      l.items[w++] = c;
+    }
+    l.items.resize(w);
+    l.holes = 0;
+  }
+  if (!l.pending.empty()) {
+    for (Component* c : l.pending) {
+      if (!c) continue;
+      c->listIndex_[kind] = static_cast<int>(l.items.size());
+      l.items.push_back(c);
+    }
+    l.pending.clear();
+  }
+}
+
+void World::dispatch(int kind) {
+  mergePending(kind);
+  DispatchList& l = lists_[kind];
+  const size_t n = l.items.size();
+  const char* what = kKindNames[kind];
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = l.items[i];
+    if (!c) continue;
+    try {
+      switch (kind) {
+        case kUpdate:
+          c->Update();
+          break;
+        case kFixed:
+          c->FixedUpdate();
+          break;
+        case kLate:
+          c->LateUpdate();
+          break;
+        default:
+          c->OnGUI();
+          break;
+      }
+    } catch (const std::exception& e) {
+      logGuardFailure(c, what, e);
+    }
+  }
+}
+
+void World::addToLists(Component& c) {
+  if (c.inLists_) return;
+  c.inLists_ = true;
+  for (int k = 0; k < kDispatchKinds; ++k) {
+    if (!(c.callbacks_ & kKindBits[k])) continue;
+    DispatchList& l = lists_[k];
+    c.listIndex_[k] = -static_cast<int>(l.pending.size()) - 2;
+    l.pending.push_back(&c);
+  }
+}
+
+void World::removeFromLists(Component& c) {
+  if (!c.inLists_) return;
+  c.inLists_ = false;
+  for (int k = 0; k < kDispatchKinds; ++k) {
+    int idx = c.listIndex_[k];
+    if (idx == -1) continue;
+    DispatchList& l = lists_[k];
+    if (idx >= 0) {
+      l.items[static_cast<size_t>(idx)] = nullptr;
+      ++l.holes;
+    } else {
+      l.pending[static_cast<size_t>(-idx - 2)] = nullptr;
+    }
+    c.listIndex_[k] = -1;
+  }
+}
+
+// ---- objects --------------------------------------------------------------
+
+GameObject& World::CreateObject(std::string name, Transform* parent) {
+  auto owned = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject& o = *owned;
+  o.creationOrder_ = nextCreation_++;
+  objects_.push_back(std::move(owned));
+  indexAdd(byName_, o.name_, o);
+  indexAdd(byTag_, o.tag_, o);
+  if (parent) {
+    o.transform_.parent_ = parent;
+    parent->children_.push_back(&o.transform_);
+  }
+  o.activeInHierarchy_ = o.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+  if (deferDepth_ > 0) deferred_.push_back(&o);
+  return o;
+}
+
+void World::indexAdd(Index& index, const std::string& key, GameObject& o) {
+  auto& v = index[key];
+  auto pos = std::lower_bound(v.begin(), v.end(), o.creationOrder_,
+                              [](const GameObject* a, uint64_t order) { return a->creationOrder_ < order; });
+  v.insert(pos, &o);
+}
+
+void World::indexRemove(Index& index, const std::string& key, GameObject& o) {
+  auto it = index.find(key);
+  if (it == index.end()) return;
+  auto& v = it->second;
+  v.erase(std::remove(v.begin(), v.end(), &o), v.end());
+  if (v.empty()) index.erase(it);
+}
+
+GameObject* World::indexFirst(const Index& index, std::string_view key) {
+  auto it = index.find(std::string(key));
+  if (it == index.end()) return nullptr;
+  for (GameObject* o : it->second)
+    if (o->activeInHierarchy_ && !o->destroying_) return o;
+  return nullptr;
+}
+
+GameObject* World::Find(std::string_view name) const { return indexFirst(byName_, name); }
+GameObject* World::FindWithTag(std::string_view tag) const { return indexFirst(byTag_, tag); }
+
+std::vector<GameObject*> World::FindAllWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  auto it = byTag_.find(std::string(tag));
+  if (it == byTag_.end()) return out;
+  for (GameObject* o : it->second)
+    if (o->activeInHierarchy_ && !o->destroying_) out.push_back(o);
+  return out;
+}
+
+Component* World::FindComponentByClass(std::string_view className) const {
+  auto it = byClass_.find(std::string(className));
+  if (it == byClass_.end()) return nullptr;
+  for (Component* c : it->second)
+    if (!c->destroying_ && c->gameObject_->activeInHierarchy_) return c;
+  return nullptr;
+}
+
+void World::OnNameChanged(GameObject& o, const std::string& oldName) {
+  indexRemove(byName_, oldName, o);
+  indexAdd(byName_, o.name_, o);
+}
+
+void World::OnTagChanged(GameObject& o, const std::string& oldTag) {
+  indexRemove(byTag_, oldTag, o);
+  indexAdd(byTag_, o.tag_, o);
+}
+
+void World::OnComponentAttached(Component& c) {
+  byClass_[c.classInfo().name()].push_back(&c);
+  GameObject& o = *c.gameObject_;
+  if (deferDepth_ > 0) {
+    deferred_.push_back(&o);
+    return;
+  }
+  if (!o.activeInHierarchy_) return;
+  c.awoken_ = true;
+  Guard(&c, "Awake", [&] { c.Awake(); });
+  RefreshComponent(c);
+}
+
+void World::RefreshComponent(Component& c) {
+  GameObject& o = *c.gameObject_;
+  bool want = c.awoken_ && c.enabled_ && !c.destroying_ && o.activeInHierarchy_ && !o.destroying_;
+  if (want == c.live_) return;
+  if (want) {
+    c.live_ = true;
+    c.EngineEnabled();
+    Guard(&c, "OnEnable", [&] { c.OnEnable(); });
+    if (!c.live_) return;  // switched off again inside OnEnable
+    if (c.started_) {
+      addToLists(c);
+    } else if (!c.startQueued_) {
+      c.startQueued_ = true;
+      pendingStarts_.push_back(&c);
+    }
+  } else {
+    c.live_ = false;
+    removeFromLists(c);
+    Guard(&c, "OnDisable", [&] { c.OnDisable(); });
+    c.EngineDisabled();
+  }
+}
+
+void World::awakeAndEnable(const std::vector<GameObject*>& objects) {
+  std::vector<Ref<GameObject>> batch(objects.begin(), objects.end());
+  for (auto& r : batch) {
+    GameObject* o = r.get();
+    if (!o || o->destroying_ || !o->activeInHierarchy_) continue;
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (c->awoken_ || c->destroying_) continue;
+      c->awoken_ = true;
+      Guard(c, "Awake", [&] { c->Awake(); });
+      if (!o->activeInHierarchy_) break;
+    }
+  }
+  for (auto& r : batch) {
+    GameObject* o = r.get();
+    if (!o || o->destroying_ || !o->activeInHierarchy_) continue;
+    for (size_t i = 0; i < o->components_.size(); ++i) RefreshComponent(*o->components_[i]);
+  }
+}
+
+void World::EndDeferral() {
+  if (deferDepth_ == 0 || --deferDepth_ > 0) return;
+  std::vector<GameObject*> batch;
+  batch.swap(deferred_);
+  awakeAndEnable(batch);
+}
+
+void World::updateHierarchy(GameObject& o, std::vector<GameObject*>& on, std::vector<GameObject*>& off) {
+  Transform* p = o.transform_.parent();
+  bool now = o.activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
+  if (now != o.activeInHierarchy_) {
+    o.activeInHierarchy_ = now;
+    (now ? on : off).push_back(&o);
+  }
+  for (Transform* child : o.transform_.children()) updateHierarchy(child->gameObject(), on, off);
+}
+
+void World::OnActiveChanged(GameObject& o) {
+  if (trace_.recordObjectSwitches && deferDepth_ == 0)
+    trace_.Add("object", o.name_ + (o.activeSelf_ ? " on" : " off"));
+  OnParentChanged(o);
+}
+
+void World::OnParentChanged(GameObject& o) {
+  std::vector<GameObject*> on, off;
+  updateHierarchy(o, on, off);
+  for (GameObject* x : off)
+    for (size_t i = 0; i < x->components_.size(); ++i) {
+      Component& c = *x->components_[i];
+      RefreshComponent(c);
+      routines_.StopAll(c);
+    }
+  if (on.empty()) return;
+  if (deferDepth_ > 0)
+    deferred_.insert(deferred_.end(), on.begin(), on.end());
+  else
+    awakeAndEnable(on);
+}
+
+// ---- destroy --------------------------------------------------------------
+
+namespace {
+void collectSubtree(GameObject& o, std::vector<GameObject*>& out) {
+  out.push_back(&o);
+  for (Transform* child : o.transform().children()) collectSubtree(child->gameObject(), out);
+}
+}  // namespace
+
+void World::ScheduleDestroy(GameObject& o, double delay) {
+  if (o.destroying_) return;
+  if (delay > 0) {
+    delayedDestroy_.push_back({Ref<GameObject>(&o), clock_.time + delay});
+    return;
+  }
+  std::vector<GameObject*> subtree;
+  collectSubtree(o, subtree);
+  for (GameObject* x : subtree) {
+    x->destroying_ = true;
+    for (auto& c : x->components_) {
+      removeFromLists(*c);
+      routines_.DropOwner(*c);
+    }
+  }
+  pendingDestroy_.push_back(&o);
+}
+
+void World::ScheduleDestroy(Component& c) {
+  if (c.destroying_) return;
+  c.destroying_ = true;
+  removeFromLists(c);
+  routines_.DropOwner(c);
+  pendingComponentDestroy_.push_back(&c);
+}
+
+void World::destroyComponentNow(Component& c) {
+  GameObject& o = *c.gameObject_;
+  if (c.live_) {
+    c.live_ = false;
+    removeFromLists(c);
+    Guard(&c, "OnDisable", [&] { c.OnDisable(); });
+    c.EngineDisabled();
+  }
+  routines_.DropOwner(c);
+  if (c.awoken_) Guard(&c, "OnDestroy", [&] { c.OnDestroy(); });
+  removeFromLists(c);
+  auto& list = byClass_[c.classInfo().name()];
+  list.erase(std::remove(list.begin(), list.end(), &c), list.end());
+  if (c.startQueued_) std::replace(pendingStarts_.begin(), pendingStarts_.end(), &c, static_cast<Component*>(nullptr));
+  auto& comps = o.components_;
+  comps.erase(std::remove_if(comps.begin(), comps.end(), [&](const auto& p) { return p.get() == &c; }), comps.end());
+}
+
+void World::destroyNow(GameObject& root) {
+  std::vector<GameObject*> subtree;
+  collectSubtree(root, subtree);
+  for (GameObject* x : subtree) {
+    x->destroying_ = true;
+    for (auto& c : x->components_) {
+      if (c->live_) {
+        c->live_ = false;
+        removeFromLists(*c);
+        Guard(c.get(), "OnDisable", [&] { c->OnDisable(); });
+        c->EngineDisabled();
+      }
+      routines_.DropOwner(*c);
+    }
+  }
+  for (GameObject* x : subtree)
+    for (auto& c : x->components_) {
+      c->destroying_ = true;
+      if (c->awoken_) Guard(c.get(), "OnDestroy", [&] { c->OnDestroy(); });
+      removeFromLists(*c);
+      auto& list = byClass_[c->classInfo().name()];
+      list.erase(std::remove(list.begin(), list.end(), c.get()), list.end());
+      if (c->startQueued_)
+        std::replace(pendingStarts_.begin(), pendingStarts_.end(), c.get(), static_cast<Component*>(nullptr));
+    }
+  if (Transform* p = root.transform_.parent()) {
+    auto& sib = p->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), &root.transform_), sib.end());
+    root.transform_.parent_ = nullptr;
+  }
+  for (GameObject* x : subtree) {
+    indexRemove(byName_, x->name_, *x);
+    indexRemove(byTag_, x->tag_, *x);
+    x->components_.clear();
+  }
+  std::sort(subtree.begin(), subtree.end());
+  objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                [&](const auto& p) { return std::binary_search(subtree.begin(), subtree.end(), p.get()); }),
+                 objects_.end());
+}
+
+void World::endOfFrame() {
+  if (!delayedDestroy_.empty()) {
+    std::vector<GameObject*> due;
+    for (auto it = delayedDestroy_.begin(); it != delayedDestroy_.end();) {
+      if (!it->object) {
+        it = delayedDestroy_.erase(it);
+      } else if (clock_.time + 1e-9 >= it->due) {
+        due.push_back(it->object.get());
+        it = delayedDestroy_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    for (GameObject* o : due) ScheduleDestroy(*o, 0);
+  }
+  while (!pendingComponentDestroy_.empty() || !pendingDestroy_.empty()) {
+    std::vector<Ref<Component>> comps(pendingComponentDestroy_.begin(), pendingComponentDestroy_.end());
+    pendingComponentDestroy_.clear();
+    for (auto& c : comps)
+      if (Component* p = c.get()) destroyComponentNow(*p);
+    std::vector<Ref<GameObject>> objs(pendingDestroy_.begin(), pendingDestroy_.end());
+    pendingDestroy_.clear();
+    for (auto& o : objs)
+      if (GameObject* p = o.get()) destroyNow(*p);
+  }
+  if (quitRequested()) prefs_.Flush();
+  prefs_.EndOfFrame(clock_.realtime);
+  if (requestedIndex_ >= 0) {
+    int index = requestedIndex_;
+    requestedIndex_ = -1;
+    LoadSceneNow(index);
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,209 @@
+#pragma once
+// The world owns the scene, clocks, routines, input, preference store and the
+// platform stand-ins. Static facades used by game code (Time, Input,
+// PlayerPrefs, SceneManager, Application, ...) forward to the current world:
+// the most recently constructed one that is still alive.
+//
+// One frame, in this order:
+//   1. queued input becomes visible; ad SDK events due this frame are raised
+//   2. pending start callbacks
+//   3. physics steps: while the accumulated scaled time holds a full fixed
+//      step (at most maxPhysicsStepsPerFrame): FixedUpdate callbacks, the
+//      modules' PhysicsStep (simulation, contacts), routines waiting for it
+//   4. Update callbacks, then the modules' FrameUpdate
+//   5. delayed routines and named calls that are due, in start order
+//   6. LateUpdate callbacks
+//   7. guiPassesPerFrame OnGUI passes
+//   8. deferred destroys, the preference store's end-of-frame write, then a
+//      requested scene load (the last valid request of the frame wins)
+// Every callback runs inside a guard: a MissingReference (or other error)
+// logs one line and the dispatcher carries on with the next callback.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/adsdk/AdSdk.h"
+#include "engine/analytics/Analytics.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Trace.h"
+#include "engine/core/WorldSystem.h"
+#include "engine/input/InputState.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/scene/Build.h"
+#include "engine/time/Clock.h"
+
+namespace eng {
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The current world, or null.
+  static World* Current();
+  // The current world; throws MissingReference when there is none.
+  static World& Get();
+
+  // Scenes.
+  void SetBuild(Build build);
+  const Build& build() const { return build_; }
+  // Loads a scene at once (before the first frame, or from a test).
+  bool LoadSceneNow(int index);
+  void RequestLoad(int index);
+  void RequestLoad(std::string_view name);
+  int activeSceneIndex() const { return activeIndex_; }
+  const std::string& activeSceneName() const { return activeName_; }
+  int scenesLoaded() const { return scenesLoaded_; }
+
+  // Frames.
+  void RunFrame(float dt);
+  void RunFrames(int count, float dt);
+  // Runs whole frames of dt until at least `seconds` of unscaled time passed.
+  void RunFor(double seconds, float dt);
+  int guiPassesPerFrame = 1;
+  int maxPhysicsStepsPerFrame = 8;
+
+  // Objects.
+  GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+  GameObject* Find(std::string_view name) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+  // First live component of that class, in creation order.
+  Component* FindComponentByClass(std::string_view className) const;
+  template <class T>
+  T* FindObjectOfType() const {
+    for (const auto& o : objects_)
+      if (!o->destroying_ && o->activeInHierarchy_)
+        if (T* t = o->GetComponent<T>()) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType() const {
+    std::vector<T*> out;
+    for (const auto& o : objects_)
+      if (!o->destroying_ && o->activeInHierarchy_)
+        for (T* t : o->GetComponents<T>()) out.push_back(t);
+    return out;
+  }
+  size_t objectCount() const { return objects_.size(); }
+
+  Clock& clock() { return clock_; }
+  InputState& input() { return input_; }
+  PreferenceStore& prefs() { return prefs_; }
+  Platform& platform() { return platform_; }
+  AdSdk& ads() { return ads_; }
+  Analytics& analytics() { return analytics_; }
+  Trace& trace() { return trace_; }
+  RoutineScheduler& routines() { return routines_; }
+
+  template <class T>
+  T& System() {
+    auto it = systemIndex_.find(std::type_index(typeid(T)));
+    if (it != systemIndex_.end()) return static_cast<T&>(*systems_[it->second]);
+    systems_.push_back(std::make_unique<T>(*this));
+    systemIndex_.emplace(std::type_index(typeid(T)), systems_.size() - 1);
+    return static_cast<T&>(*systems_.back());
+  }
+  template <class T>
+  T* FindSystem() {
+    auto it = systemIndex_.find(std::type_index(typeid(T)));
+    return it == systemIndex_.end() ? nullptr : static_cast<T*>(systems_[it->second].get());
+  }
+
+  bool quitRequested() const { return platform_.os.quitRequested(); }
+
+  // Runs f inside the callback guard, naming the component in the log line.
+  template <class F>
+  void Guard(const Component* c, const char* what, F&& f) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      logGuardFailure(c, what, e);
+    }
+  }
+
+  // Engine internals (objects, components, transforms call these).
+  void OnParentChanged(GameObject& object);
+  void OnActiveChanged(GameObject& object);
+  void OnNameChanged(GameObject& object, const std::string& oldName);
+  void OnTagChanged(GameObject& object, const std::string& oldTag);
+  void OnComponentAttached(Component& c);
+  void RefreshComponent(Component& c);
+  void ScheduleDestroy(GameObject& object, double delay);
+  void ScheduleDestroy(Component& c);
+  // Holds awake and enable callbacks until EndDeferral for objects created meanwhile.
+  void BeginDeferral() { ++deferDepth_; }
+  void EndDeferral();
+
+ private:
+  struct DispatchList {
+    std::vector<Component*> items;
+    std::vector<Component*> pending;
+    size_t holes = 0;
+  };
+  struct DelayedDestroy {
+    Ref<GameObject> object;
+    double due;
+  };
+  using Index = std::unordered_map<std::string, std::vector<GameObject*>>;
+
+  void addToLists(Component& c);
+  void removeFromLists(Component& c);
+  void mergePending(int kind);
+  void dispatch(int kind);
+  void runStarts();
+  void runPhysics();
+  void endOfFrame();
+  void destroyNow(GameObject& object);
+  void destroyComponentNow(Component& c);
+  void unloadScene();
+  void awakeAndEnable(const std::vector<GameObject*>& objects);
+  void updateHierarchy(GameObject& root, std::vector<GameObject*>& becameActive,
+                       std::vector<GameObject*>& becameInactive);
+  static void indexAdd(Index& index, const std::string& key, GameObject& o);
+  static void indexRemove(Index& index, const std::string& key, GameObject& o);
+  static GameObject* indexFirst(const Index& index, std::string_view key);
+  void logGuardFailure(const Component* c, const char* what, const std::exception& e);
+
+  World* previous_;
+  Clock clock_;
+  Trace trace_;
+  InputState input_;
+  PreferenceStore prefs_;
+  Platform platform_;
+  AdSdk ads_;
+  Analytics analytics_;
+  RoutineScheduler routines_;
+  Build build_;
+  int activeIndex_ = -1;
+  std::string activeName_;
+  int scenesLoaded_ = 0;
+  int requestedIndex_ = -1;
+  bool loading_ = false;
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  uint64_t nextCreation_ = 1;
+  Index byName_;
+  Index byTag_;
+  std::unordered_map<std::string, std::vector<Component*>> byClass_;
+  DispatchList lists_[kDispatchKinds];
+  std::vector<Component*> pendingStarts_;
+  std::vector<GameObject*> pendingDestroy_;
+  std::vector<Component*> pendingComponentDestroy_;
+  std::vector<DelayedDestroy> delayedDestroy_;
+  std::vector<GameObject*> deferred_;
+  int deferDepth_ = 0;
+
+  std::vector<std::unique_ptr<WorldSystem>> systems_;
+  std::unordered_map<std::type_index, size_t> systemIndex_;
+};
+
+}  // namespace eng
