@@ -1,0 +1,101 @@
+#include "engine/anim/Animator.h"
+
+#include "engine/math/Mathf.h"
+
+namespace eng {
+
+const ClassInfo& Animator::StaticClass() {
+  static const ClassInfo info("Animator", {}, &Component::StaticClass());
+  return info;
+}
+
+int Animator::StringToHash(std::string_view name) {
+  uint32_t h = 2166136261u;
+  for (unsigned char c : name) {
+    h ^= c;
+    h *= 16777619u;
+  }
+  return static_cast<int>(h);
+}
+
+Animator::Param& Animator::param(int id, Kind kind) {
+  Param& p = params_[id];
+  p.kind = kind;
+  return p;
+}
+
+const Animator::Param* Animator::find(int id) const {
+  auto it = params_.find(id);
+  return it == params_.end() ? nullptr : &it->second;
+}
+
+void Animator::SetBool(int id, bool value) { param(id, Kind::Bool).b = value; }
+bool Animator::GetBool(int id) const {
+  const Param* p = find(id);
+  return p && p->b;
+}
+
+void Animator::SetFloat(int id, float value) {
+  Param& p = param(id, Kind::Float);
+  p.f = value;
+  p.velocity = 0.0f;
+}
+
+void Animator::SetFloat(int id, float value, float dampTime, float deltaTime) {
+  if (dampTime <= 0.0f) {
+    SetFloat(id, value);
+    return;
+  }
+  Param& p = param(id, Kind::Float);
+  p.f = Mathf::SmoothDamp(p.f, value, p.velocity, dampTime, Mathf::Infinity, deltaTime);
+}
+
+float Animator::GetFloat(int id) const {
+  const Param* p = find(id);
+  return p ? p->f : 0.0f;
+}
+
+void Animator::SetInteger(int id, int value) { param(id, Kind::Int).i = value; }
+int Animator::GetInteger(int id) const {
+  const Param* p = find(id);
+  return p ? p->i : 0;
+}
+
+void Animator::SetTrigger(int id) {
+  Param& p = param(id, Kind::Trigger);
+  p.b = true;
+  ++p.fired;
+}
+void Animator::ResetTrigger(int id) { param(id, Kind::Trigger).b = false; }
+bool Animator::IsTriggerSet(int id) const {
+  const Param* p = find(id);
+  return p && p->kind == Kind::Trigger && p->b;
+}
+int Animator::TriggerCount(int id) const {
+  const Param* p = find(id);
+  return p ? p->fired : 0;
+}
+
+void Animator::enter(std::string_view state, float normalizedTime) {
+  if (state_.name != state) {
+    previous_ = state_.name;
+    state_.name.assign(state);
+    state_.nameHash = StringToHash(state);
+  }
+  state_.normalizedTime = normalizedTime;
+  ++stateChanges_;
+}
+
+void Animator::Play(std::string_view state, int /*layer*/, float normalizedTime) {
+  enter(state, normalizedTime);
+  crossFade_ = 0.0f;
+}
+
+void Animator::CrossFade(std::string_view state, float duration, int /*layer*/, float normalizedTime) {
+  enter(state, normalizedTime);
+  crossFade_ = duration;
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int /*layer*/) const { return state_; }
+
+}  // namespace eng

@@ -1,0 +1,81 @@
+#include "engine/audio/AudioSource.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace eng {
+
+const ClassInfo& AudioSource::StaticClass() {
+  static const ClassInfo info("AudioSource",
+                              {Op("Play", &AudioSource::Play), Op("Stop", &AudioSource::Stop),
+                               Op("Pause", &AudioSource::Pause), Op("UnPause", &AudioSource::UnPause)},
+                              &Component::StaticClass());
+  return info;
+}
+
+double AudioSource::now() { return World::Get().clock().realtime; }
+
+bool AudioSource::record(const AudioClip& played, float playVolume, bool oneShot) {
+  if (played.empty()) return false;
+  if (!isActiveAndEnabled()) {
+    Log::Write("Can not play a disabled audio source on " + name());
+    return false;
+  }
+  World& w = gameObject().world();
+  plays_.push_back(AudioPlay{played.name, playVolume, oneShot, mute, w.clock().frame});
+  std::string text = name() + ": " + played.name;
+  if (oneShot) text += " (one shot)";
+  w.trace().Add("audio", std::move(text));
+  return true;
+}
+
+void AudioSource::Play() {
+  if (!record(clip, volume, false)) return;
+  playing_ = true;
+  paused_ = false;
+  playingLength_ = clip.length;
+  playingLoop_ = loop;
+  startedAt_ = now();
+}
+
+void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
+  record(oneShot, volume * volumeScale, true);
+}
+
+void AudioSource::Stop() {
+  playing_ = false;
+  paused_ = false;
+}
+
+void AudioSource::Pause() {
+  if (!playing_ || paused_) return;
+  paused_ = true;
+  pausedAt_ = now();
+}
+
+void AudioSource::UnPause() {
+  if (!paused_) return;
+  paused_ = false;
+  startedAt_ += now() - pausedAt_;
+}
+
+float AudioSource::time() const {
+  if (!playing_) return 0.0f;
+  const double elapsed = (paused_ ? pausedAt_ : now()) - startedAt_;
+  return static_cast<float>(elapsed);
+}
+
+bool AudioSource::isPlaying() const {
+  if (!playing_ || paused_) return false;
+  if (playingLoop_ || playingLength_ <= 0.0f) return true;
+  return time() < playingLength_;
+}
+
+void AudioSource::EngineEnabled() {
+  if (playOnAwake && !clip.empty()) Play();
+}
+
+void AudioSource::EngineDisabled() { Stop(); }
+
+}  // namespace eng

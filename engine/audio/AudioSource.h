@@ -1,0 +1,71 @@
+#pragma once
+// Sound emitter stand-in. Nothing is heard: every play is kept in plays()
+// and traced as kind "audio" with "<object>: <clip>" (one-shots add
+// " (one shot)").
+//
+// isPlaying(): after Play, true until Stop, a disable, or (non-looping clip
+// with a known length) until that many seconds of unscaled time passed.
+// Pitch does not change the length. Pause holds the clock; UnPause resumes.
+// One-shots do not change isPlaying().
+//
+// Play on a source that is not live (disabled, or its object inactive) is
+// refused with a log line, as in the original engine. playOnAwake plays the
+// clip each time the source becomes live; disabling stops it.
+#include <cstdint>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+
+namespace eng {
+
+struct AudioPlay {
+  std::string clip;
+  float volume = 1.0f;  // source volume times the one-shot scale
+  bool oneShot = false;
+  bool muted = false;
+  uint64_t frame = 0;
+};
+
+class AudioSource : public Component {
+  ENG_COMPONENT(AudioSource)
+
+ public:
+  AudioClip clip;
+  bool loop = false;
+  float volume = 1.0f;
+  float pitch = 1.0f;
+  bool mute = false;
+  bool playOnAwake = true;
+
+  void Play();
+  void PlayOneShot(const AudioClip& oneShot, float volumeScale = 1.0f);
+  void Stop();
+  void Pause();
+  void UnPause();
+  bool isPlaying() const;
+  // Seconds into the current play (0 when stopped).
+  float time() const;
+
+  // Every accepted play, oldest first.
+  const std::vector<AudioPlay>& plays() const { return plays_; }
+  void ClearPlays() { plays_.clear(); }
+
+ protected:
+  void EngineEnabled() override;
+  void EngineDisabled() override;
+
+ private:
+  bool record(const AudioClip& played, float playVolume, bool oneShot);
+  static double now();
+
+  std::vector<AudioPlay> plays_;
+  bool playing_ = false;
+  bool paused_ = false;
+  float playingLength_ = 0.0f;
+  bool playingLoop_ = false;
+  double startedAt_ = 0;   // unscaled time the play began (shifted by pauses)
+  double pausedAt_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,5 @@
+#include "engine/render/MeshRenderer.h"
+
+namespace eng {
+ENG_NO_OPERATIONS(MeshRenderer, Component)
+}  // namespace eng

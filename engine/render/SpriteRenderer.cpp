@@ -1,0 +1,5 @@
+#include "engine/render/SpriteRenderer.h"
+
+namespace eng {
+ENG_NO_OPERATIONS(SpriteRenderer, Component)
+}  // namespace eng

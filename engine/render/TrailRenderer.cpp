@@ -1,0 +1,8 @@
+#include "engine/render/TrailRenderer.h"
+
+namespace eng {
+const ClassInfo& TrailRenderer::StaticClass() {
+  static const ClassInfo info("TrailRenderer", {Op("Clear", &TrailRenderer::Clear)}, &Component::StaticClass());
+  return info;
+}
+}  // namespace eng

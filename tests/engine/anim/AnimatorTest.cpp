@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/World.h"
+
+namespace {
+
+struct AnimatorTest : ::testing::Test {
+  eng::World world;
+  eng::Animator* anim = world.CreateObject("hero").AddComponent<eng::Animator>();
+};
+
+TEST_F(AnimatorTest, NameAndIdReachTheSameParameter) {
+  const int speedId = eng::Animator::StringToHash("Speed");
+  const int jumpId = eng::Animator::StringToHash("Jump");
+  EXPECT_EQ(speedId, eng::Animator::StringToHash("Speed"));
+  EXPECT_NE(speedId, jumpId);
+
+  anim->SetFloat("Speed", 2.5f);
+  EXPECT_FLOAT_EQ(anim->GetFloat(speedId), 2.5f);
+  anim->SetBool(jumpId, true);
+  EXPECT_TRUE(anim->GetBool("Jump"));
+  anim->SetInteger("Weapon", 3);
+  EXPECT_EQ(anim->GetInteger(eng::Animator::StringToHash("Weapon")), 3);
+  // Never written: default values.
+  EXPECT_FALSE(anim->GetBool("Missing"));
+  EXPECT_EQ(anim->GetFloat("Missing"), 0.0f);
+  EXPECT_FALSE(anim->HasParameter("Missing"));
+}
+
+TEST_F(AnimatorTest, TriggerStaysSetUntilReset) {
+  anim->SetTrigger("Fire");
+  anim->SetTrigger(eng::Animator::StringToHash("Fire"));
+  EXPECT_TRUE(anim->IsTriggerSet("Fire"));
+  EXPECT_EQ(anim->TriggerCount("Fire"), 2);
+  world.RunFrames(3, 1 / 60.f);
+  EXPECT_TRUE(anim->IsTriggerSet("Fire"));
+  anim->ResetTrigger("Fire");
+  EXPECT_FALSE(anim->IsTriggerSet("Fire"));
+}
+
+TEST_F(AnimatorTest, DampingMovesTowardTheTargetWithoutOvershoot) {
+  float last = 0.0f;
+  for (int i = 0; i < 30; ++i) {
+    anim->SetFloat("Speed", 1.0f, 0.1f, 1 / 60.f);
+    const float now = anim->GetFloat("Speed");
+    EXPECT_GT(now, last);
+    EXPECT_LE(now, 1.0f);
+    last = now;
+  }
+  EXPECT_GT(last, 0.9f);
+  anim->SetFloat("Speed", 0.25f, 0.0f, 1 / 60.f);  // no damping: at once
+  EXPECT_FLOAT_EQ(anim->GetFloat("Speed"), 0.25f);
+}
+
+TEST_F(AnimatorTest, WritesWhileDisabledAreKept) {
+  anim->setEnabled(false);
+  anim->SetBool("Run", true);
+  anim->SetTrigger("Hit");
+  anim->Play("Die");
+  world.RunFrame(1 / 60.f);
+  anim->setEnabled(true);
+  EXPECT_TRUE(anim->GetBool("Run"));
+  EXPECT_TRUE(anim->IsTriggerSet("Hit"));
+  EXPECT_EQ(anim->currentState(), "Die");
+}
+
+TEST_F(AnimatorTest, PlayAndCrossFadeTrackTheState) {
+  anim->Play("Idle", -1, 0.5f);
+  EXPECT_TRUE(anim->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+  EXPECT_FLOAT_EQ(anim->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);
+  anim->CrossFade("Run", 0.2f);
+  EXPECT_EQ(anim->currentState(), "Run");
+  EXPECT_EQ(anim->previousState(), "Idle");
+  EXPECT_FLOAT_EQ(anim->lastCrossFadeDuration(), 0.2f);
+  EXPECT_EQ(anim->GetCurrentAnimatorStateInfo().nameHash, eng::Animator::StringToHash("Run"));
+  EXPECT_EQ(anim->stateChanges(), 2);
+}
+
+}  // namespace

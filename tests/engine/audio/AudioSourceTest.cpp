@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace {
+
+struct AudioSourceTest : ::testing::Test {
+  eng::World world;
+  eng::GameObject& horn = world.CreateObject("Horn");
+  eng::AudioSource* source = nullptr;
+  void SetUp() override {
+    horn.SetActive(false);
+    source = horn.AddComponent<eng::AudioSource>();
+    source->clip = {"beep", 1.0f};
+    source->playOnAwake = false;
+  }
+};
+
+TEST_F(AudioSourceTest, PlaysAreRecordedAndTraced) {
+  horn.SetActive(true);
+  source->volume = 0.5f;
+  source->Play();
+  source->PlayOneShot({"crash"}, 0.5f);
+  ASSERT_EQ(source->plays().size(), 2u);
+  EXPECT_EQ(source->plays()[0].clip, "beep");
+  EXPECT_FALSE(source->plays()[0].oneShot);
+  EXPECT_EQ(source->plays()[1].clip, "crash");
+  EXPECT_TRUE(source->plays()[1].oneShot);
+  EXPECT_FLOAT_EQ(source->plays()[1].volume, 0.25f);
+  EXPECT_EQ(world.trace().Texts("audio"),
+            (std::vector<std::string>{"Horn: beep", "Horn: crash (one shot)"}));
+}
+
+TEST_F(AudioSourceTest, PlayOnAwakePlaysOnEachEnable) {
+  source->playOnAwake = true;
+  horn.SetActive(true);
+  EXPECT_TRUE(source->isPlaying());
+  source->setEnabled(false);
+  EXPECT_FALSE(source->isPlaying());
+  source->setEnabled(true);
+  EXPECT_EQ(source->plays().size(), 2u);
+}
+
+TEST_F(AudioSourceTest, DisabledSourceRefusesToPlay) {
+  source->Play();  // object inactive
+  horn.SetActive(true);
+  source->setEnabled(false);
+  source->Play();
+  EXPECT_TRUE(source->plays().empty());
+  EXPECT_EQ(world.trace().Count("audio"), 0u);
+  EXPECT_TRUE(eng::Log::Contains("disabled audio source"));
+}
+
+TEST_F(AudioSourceTest, ClipPlaysForItsLengthUnlessLooping) {
+  horn.SetActive(true);
+  struct Case {
+    bool loop;
+    float length;
+    bool playingAfterTwoSeconds;
+  };
+  for (const Case& c : {Case{false, 1.0f, false}, Case{true, 1.0f, true}, Case{false, 0.0f, true}}) {
+    source->loop = c.loop;
+    source->clip.length = c.length;
+    source->Play();
+    EXPECT_TRUE(source->isPlaying());
+    world.RunFor(2.0, 0.1f);
+    EXPECT_EQ(source->isPlaying(), c.playingAfterTwoSeconds) << c.loop << " " << c.length;
+    source->Stop();
+    EXPECT_FALSE(source->isPlaying());
+  }
+}
+
+TEST_F(AudioSourceTest, PauseHoldsTheClock) {
+  horn.SetActive(true);
+  source->Play();
+  world.RunFor(0.5, 0.1f);
+  source->Pause();
+  EXPECT_FALSE(source->isPlaying());
+  world.RunFor(5.0, 0.1f);
+  source->UnPause();
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_NEAR(source->time(), 0.5f, 1e-4f);
+}
+
+}  // namespace
