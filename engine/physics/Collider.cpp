@@ -1,0 +1,89 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/ColliderGeometry.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace eng {
+
+const ClassInfo& Collider::StaticClass() {
+  static const ClassInfo info("Collider", {}, &Component::StaticClass());
+  return info;
+}
+ENG_NO_OPERATIONS(BoxCollider, Collider)
+ENG_NO_OPERATIONS(SphereCollider, Collider)
+ENG_NO_OPERATIONS(CapsuleCollider, Collider)
+
+void Collider::EngineEnabled() { gameObject().world().System<PhysicsWorld>().Add(*this); }
+
+void Collider::EngineDisabled() {
+  if (link_.world) link_.world->Remove(*this);
+}
+
+void Collider::ShapeChanged() {
+  if (link_.world) link_.world->ShapeChanged(*this);
+}
+
+void Collider::setIsTrigger(bool on) {
+  if (isTrigger_ == on) return;
+  if (PhysicsWorld* w = link_.world) {
+    w->Remove(*this);
+    isTrigger_ = on;
+    w->Add(*this);
+  } else {
+    isTrigger_ = on;
+  }
+}
+
+int Collider::layer() const { return gameObject().layer(); }
+
+Bounds Collider::bounds() const { return ColliderGeometry::Of(*this).bounds(); }
+
+Rigidbody* Collider::attachedRigidbody() const {
+  for (Transform* t = &transform(); t; t = t->parent())
+    if (auto* rb = t->gameObject().GetComponent<Rigidbody>())
+      if (rb->isActiveAndEnabled()) return rb;
+  return nullptr;
+}
+
+void BoxCollider::setCenter(const Vector3& c) {
+  center_ = c;
+  ShapeChanged();
+}
+void BoxCollider::setSize(const Vector3& s) {
+  size_ = s;
+  ShapeChanged();
+}
+void SphereCollider::setCenter(const Vector3& c) {
+  center_ = c;
+  ShapeChanged();
+}
+void SphereCollider::setRadius(float r) {
+  radius_ = r;
+  ShapeChanged();
+}
+void CapsuleCollider::setCenter(const Vector3& c) {
+  center_ = c;
+  ShapeChanged();
+}
+void CapsuleCollider::setHeight(float h) {
+  height_ = h;
+  ShapeChanged();
+}
+void CapsuleCollider::setRadius(float r) {
+  radius_ = r;
+  ShapeChanged();
+}
+void CapsuleCollider::setDirection(int axis) {
+  if (axis < 0 || axis > 2) {
+    Log::Write("CapsuleCollider: direction must be 0, 1 or 2, not " + std::to_string(axis));
+    return;
+  }
+  direction_ = axis;
+  ShapeChanged();
+}
+
+}  // namespace eng

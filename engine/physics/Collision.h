@@ -1,0 +1,39 @@
+#pragma once
+// What a collision callback receives. A Collision (and its contact list) is
+// valid only during the callback: the engine reuses the storage next step.
+// Pointers may refer to an object destroyed earlier in the same dispatch
+// (destroy is deferred to the end of the frame, so they stay usable).
+#include <vector>
+
+#include "engine/math/Vector3.h"
+
+namespace eng {
+
+class Collider;
+class GameObject;
+class Rigidbody;
+class Transform;
+
+struct ContactPoint {
+  Vector3 point;
+  // Points away from the other collider, towards this one.
+  Vector3 normal;
+  float separation = 0.0f;  // negative when penetrating
+  Collider* thisCollider = nullptr;
+  Collider* otherCollider = nullptr;
+};
+
+struct Collision {
+  Collider* collider = nullptr;      // the other collider
+  GameObject* gameObject = nullptr;  // the other rigid body's object, else the other collider's
+  Rigidbody* rigidbody = nullptr;    // the other collider's body, or null
+  GameObject* otherBodyObject = nullptr;  // the other rigid body's object, or null
+  std::vector<ContactPoint> contacts;
+  // Other body's velocity minus this one's, taken before the step that made
+  // the contact (static colliders count as still).
+  Vector3 relativeVelocity;
+
+  Transform* transform() const;
+};
+
+}  // namespace eng
