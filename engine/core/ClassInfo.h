@@ -79,17 +79,31 @@ Member Op(std::string name, Routine (T::*fn)(float)) {
 
 }  // namespace eng
 
-// Declares the class table and the copy hooks of a component class.
-#define ENG_COMPONENT(T)                                                                     \
- public:                                                                                     \
-  static const ::eng::ClassInfo& StaticClass();                                              \
-  const ::eng::ClassInfo& classInfo() const override { return StaticClass(); }               \
+// The copy hooks every component class needs (Instantiate copies components).
+#define ENG_COMPONENT_COPY(T)                                                                     \
+  const ::eng::ClassInfo& classInfo() const override { return StaticClass(); }                    \
   std::unique_ptr<::eng::Component> Clone() const override { return std::make_unique<T>(*this); } \
   void CopyFieldsFrom(const ::eng::Component& other) override { *this = static_cast<const T&>(other); }
 
-// A class with no callable operations of its own.
+// Declares the class table (defined in the .cpp) and the copy hooks.
+#define ENG_COMPONENT(T)                        \
+ public:                                        \
+  static const ::eng::ClassInfo& StaticClass(); \
+  ENG_COMPONENT_COPY(T)
+
+// A class with no callable operations of its own, defined in the .cpp.
 #define ENG_NO_OPERATIONS(T, BASE)                                   \
   const ::eng::ClassInfo& T::StaticClass() {                         \
     static const ::eng::ClassInfo info(#T, {}, &BASE::StaticClass()); \
     return info;                                                     \
   }
+
+// Everything in the class body, for a class with no operations of its own
+// (handy for small components local to a test or a module).
+#define ENG_COMPONENT_NO_OPS(T, BASE)                                  \
+ public:                                                               \
+  static const ::eng::ClassInfo& StaticClass() {                       \
+    static const ::eng::ClassInfo info(#T, {}, &BASE::StaticClass());  \
+    return info;                                                       \
+  }                                                                    \
+  ENG_COMPONENT_COPY(T)

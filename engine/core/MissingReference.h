@@ -13,3 +13,15 @@ class MissingReference : public std::runtime_error {
 };
 
 }  // namespace eng
+
+namespace eng {
+
+// The object a raw pointer names, or a MissingReference when it is null
+// (a component that GetComponent did not find, for instance).
+template <class T>
+T& Require(T* p, const char* what = "a missing component was used") {
+  if (!p) throw MissingReference(what);
+  return *p;
+}
+
+}  // namespace eng

@@ -1,0 +1,3 @@
+#include "combat/DestroyController.h"
+
+ENG_NO_OPERATIONS(DestroyController, eng::Component)

@@ -1,0 +1,3 @@
+#include "modes/SwatControllertest.h"
+
+ENG_NO_OPERATIONS(SwatControllertest, eng::Component)

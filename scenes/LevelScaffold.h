@@ -1,0 +1,29 @@
+#pragma once
+// Builds the parts every level scene shares: the main camera with the dialog
+// hub, its panels and buttons, an audio source, and the vehicle manager.
+#include <string>
+
+namespace eng {
+class World;
+class GameObject;
+class Component;
+}  // namespace eng
+class GameDialogs_qx08;
+
+namespace scenes {
+
+struct LevelParts {
+  eng::GameObject* camera = nullptr;
+  GameDialogs_qx08* hub = nullptr;
+  eng::GameObject* vehicleManager = nullptr;
+  eng::GameObject* car = nullptr;
+};
+
+// A UI button on a new object that calls `operation` of `target` when pressed.
+eng::GameObject& AddButton(eng::World& w, const std::string& name, eng::GameObject* parent,
+                           eng::Component* target, const std::string& operation);
+
+// withVehicleManager = false leaves out the object tagged "VManager".
+LevelParts BuildLevelScaffold(eng::World& w, bool withVehicleManager = true);
+
+}  // namespace scenes

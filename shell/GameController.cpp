@@ -1,0 +1,3 @@
+#include "shell/GameController.h"
+
+ENG_NO_OPERATIONS(GameController, eng::Component)

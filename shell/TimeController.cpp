@@ -1,0 +1,3 @@
+#include "shell/TimeController.h"
+
+ENG_NO_OPERATIONS(TimeController, eng::Component)
