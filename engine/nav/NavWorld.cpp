@@ -1,0 +1,333 @@
+#include "engine/nav/NavWorld.h"
+
+#include <DetourAlloc.h>
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/nav/NavWalkable.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace eng {
+namespace {
+
+constexpr int kMinCrowd = 64;
+constexpr float kMaxAgentRadius = 2.0f;
+constexpr float kArriveDistance = 0.05f;
+// Search boxes (half sizes) for finding the mesh under an agent or a goal.
+constexpr float kNearTarget[3] = {2.0f, 4.0f, 2.0f};
+constexpr float kFarTarget[3] = {10.0f, 20.0f, 10.0f};
+
+const float* Raw(const Vector3& v) { return &v.x; }
+Vector3 FromRaw(const float* p) { return {p[0], p[1], p[2]}; }
+
+dtCrowdAgentParams ParamsOf(const NavAgent& a) {
+  dtCrowdAgentParams p{};
+  p.radius = a.radius;
+  p.height = a.height;
+  p.maxAcceleration = a.acceleration;
+  p.maxSpeed = a.isStopped() ? 0.0f : a.speed;
+  p.collisionQueryRange = a.radius * 12.0f;
+  p.pathOptimizationRange = a.radius * 30.0f;
+  p.separationWeight = 2.0f;
+  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                  DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+  p.obstacleAvoidanceType = 0;
+  p.queryFilterType = 0;
+  return p;
+}
+
+// Turns toward the horizontal part of the velocity at the agent's angular speed.
+void Face(NavAgent& a, const Vector3& velocity, float dt) {
+  const Vector3 flat{velocity.x, 0.0f, velocity.z};
+  if (!a.updateRotation || flat.sqrMagnitude() < 1e-4f) return;
+  Transform& t = a.transform();
+  t.setRotation(Quaternion::RotateTowards(t.rotation(), Quaternion::LookRotation(flat), a.angularSpeed * dt));
+}
+
+NavBox BoxOf(const Collider& c, bool walkable) {
+  NavBox box;
+  box.walkable = walkable;
+  const Transform& t = c.transform();
+  if (const auto* b = dynamic_cast<const BoxCollider*>(&c)) {
+    const Vector3 s = Vector3::Scale(b->size() * 0.5f, t.lossyScale());
+    box.center = t.TransformPoint(b->center());
+    box.halfExtents = {std::abs(s.x), std::abs(s.y), std::abs(s.z)};
+    box.rotation = t.rotation();
+  } else {
+    const Bounds bounds = c.bounds();
+    box.center = bounds.center;
+    box.halfExtents = bounds.extents;
+  }
+  return box;
+}
+
+}  // namespace
+
+struct NavWorld::Impl {
+  dtNavMesh* mesh = nullptr;
+  dtNavMeshQuery* query = nullptr;
+  dtCrowd* crowd = nullptr;
+  dtQueryFilter filter;
+  int capacity = 0;
+  int inCrowd = 0;
+
+  ~Impl() { Reset(); }
+  void Reset() {
+    dtFreeCrowd(crowd);
+    dtFreeNavMeshQuery(query);
+    dtFreeNavMesh(mesh);
+    crowd = nullptr;
+    query = nullptr;
+    mesh = nullptr;
+    capacity = 0;
+    inCrowd = 0;
+  }
+  bool InitCrowd(int cap) {
+    dtFreeCrowd(crowd);
+    crowd = dtAllocCrowd();
+    capacity = cap;
+    inCrowd = 0;
+    return crowd && crowd->init(cap, kMaxAgentRadius, mesh);
+  }
+  // Nearest polygon to p inside the half box; false when there is none.
+  bool Nearest(const Vector3& p, const float* half, dtPolyRef& ref, Vector3& out) const {
+    if (!query) return false;
+    float nearest[3];
+    ref = 0;
+    if (dtStatusFailed(query->findNearestPoly(Raw(p), half, &filter, &ref, nearest)) || ref == 0) return false;
+    out = FromRaw(nearest);
+    return true;
+  }
+};
+
+NavWorld::NavWorld(World& world) : world_(world), impl_(std::make_unique<Impl>()) {}
+
+NavWorld::~NavWorld() {
+  for (NavAgent* a : agents_) a->link_ = NavAgent::Link{};
+}
+
+bool NavWorld::hasMesh() const { return impl_->mesh != nullptr; }
+
+int NavWorld::polygonCount() const {
+  if (!impl_->mesh) return 0;
+  int count = 0;
+  const dtNavMesh& mesh = *impl_->mesh;
+  for (int i = 0; i < mesh.getMaxTiles(); ++i)
+    if (const dtMeshTile* tile = mesh.getTile(i); tile && tile->header) count += tile->header->polyCount;
+  return count;
+}
+
+bool NavWorld::SamplePosition(const Vector3& p, float range, Vector3& hit) const {
+  const float half[3] = {range, range, range};
+  dtPolyRef ref;
+  return impl_->Nearest(p, half, ref, hit);
+}
+
+void NavWorld::Clear() {
+  for (NavAgent* a : agents_) a->link_.crowd = -1;
+  impl_->Reset();
+}
+
+bool NavWorld::Build() {
+  std::vector<NavBox> boxes;
+  for (Collider* c : world_.FindObjectsOfType<Collider>()) {
+    if (!c->isActiveAndEnabled() || c->isTrigger() || c->attachedRigidbody()) continue;
+    const auto* walkable = c->gameObject().GetComponentInParent<NavWalkable>();
+    boxes.push_back(BoxOf(*c, walkable && walkable->isActiveAndEnabled()));
+  }
+  return BuildFromBoxes(boxes);
+}
+
+bool NavWorld::BuildFromBoxes(const std::vector<NavBox>& boxes) {
+  Clear();
+  std::vector<unsigned char> blob = BuildNavMeshData(boxes, settings, lastError_);
+  bool ok = !blob.empty();
+  if (ok) {
+    auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(blob.size()), DT_ALLOC_PERM));
+    std::memcpy(data, blob.data(), blob.size());
+    impl_->mesh = dtAllocNavMesh();
+    if (dtStatusFailed(impl_->mesh->init(data, static_cast<int>(blob.size()), DT_TILE_FREE_DATA))) {
+      dtFree(data);
+      ok = false;
+      lastError_ = "navigation mesh init failed";
+    }
+  }
+  if (ok) {
+    impl_->query = dtAllocNavMeshQuery();
+    ok = dtStatusSucceed(impl_->query->init(impl_->mesh, 2048)) &&
+         impl_->InitCrowd(std::max(kMinCrowd, 2 * agentCount()));
+    if (!ok) lastError_ = "navigation query init failed";
+  }
+  if (!ok) {
+    impl_->Reset();
+    Log::Write("Navigation: " + lastError_ + "; agents move straight");
+  }
+  placeAll();
+  return ok;
+}
+
+void NavWorld::placeAll() {
+  for (NavAgent* a : agents_) a->link_.crowd = -1;
+  if (impl_->crowd) impl_->InitCrowd(impl_->capacity);
+  for (NavAgent* a : agents_) Place(*a);
+}
+
+void NavWorld::Register(NavAgent& agent) {
+  agent.link_.world = this;
+  agent.link_.slot = static_cast<int>(agents_.size());
+  agent.link_.crowd = -1;
+  agents_.push_back(&agent);
+  Place(agent);
+}
+
+void NavWorld::Unregister(NavAgent& agent) {
+  const int slot = agent.link_.slot;
+  if (agent.link_.world != this || slot < 0) return;
+  if (agent.link_.crowd >= 0 && impl_->crowd) {
+    impl_->crowd->removeAgent(agent.link_.crowd);
+    --impl_->inCrowd;
+  }
+  agents_[slot] = agents_.back();
+  agents_[slot]->link_.slot = slot;
+  agents_.pop_back();
+  agent.link_ = NavAgent::Link{};
+  agent.velocity_ = Vector3::zero();
+}
+
+void NavWorld::Place(NavAgent& agent) {
+  NavAgent::Link& link = agent.link_;
+  if (link.crowd >= 0 && impl_->crowd) {
+    impl_->crowd->removeAgent(link.crowd);
+    --impl_->inCrowd;
+  }
+  link.crowd = -1;
+  link.version = agent.transform().version();
+  agent.velocity_ = Vector3::zero();
+  if (impl_->crowd) {
+    const Vector3 feet = agent.transform().position() - Vector3::up() * agent.baseOffset;
+    const float half[3] = {std::max(agent.radius * 2.0f, 1.0f), std::max(agent.height, 1.0f),
+                           std::max(agent.radius * 2.0f, 1.0f)};
+    dtPolyRef ref;
+    Vector3 onMesh;
+    if (impl_->Nearest(feet, half, ref, onMesh)) {
+      if (impl_->inCrowd >= impl_->capacity) {  // full: a crowd twice the size, everyone placed again
+        impl_->capacity *= 2;
+        placeAll();
+        return;
+      }
+      const dtCrowdAgentParams params = ParamsOf(agent);
+      link.crowd = impl_->crowd->addAgent(Raw(onMesh), &params);
+      if (link.crowd >= 0) ++impl_->inCrowd;
+    }
+  }
+  if (agent.hasDestination_) RequestDestination(agent);
+}
+
+bool NavWorld::RequestDestination(NavAgent& agent) {
+  agent.arrived_ = false;
+  agent.pending_ = false;
+  const int idx = agent.link_.crowd;
+  if (idx < 0) {  // no mesh under it: straight toward the goal
+    agent.hasPath_ = true;
+    agent.target_ = agent.destination_;
+    return true;
+  }
+  dtPolyRef ref;
+  Vector3 target;
+  if (!impl_->Nearest(agent.destination_, kNearTarget, ref, target) &&
+      !impl_->Nearest(agent.destination_, kFarTarget, ref, target)) {
+    impl_->crowd->resetMoveTarget(idx);
+    agent.hasPath_ = false;
+    return false;
+  }
+  impl_->crowd->requestMoveTarget(idx, ref, Raw(target));
+  agent.target_ = target;
+  agent.hasPath_ = true;
+  agent.pending_ = true;
+  return true;
+}
+
+void NavWorld::FrameUpdate(float dt) {
+  if (dt <= 0.0f) return;
+  for (size_t i = 0; i < agents_.size(); ++i) {
+    NavAgent& a = *agents_[i];
+    if (a.transform().version() != a.link_.version) Place(a);  // moved by someone else
+    if (a.link_.crowd < 0) {
+      moveStraight(a, dt);
+    } else {
+      const dtCrowdAgentParams params = ParamsOf(a);
+      impl_->crowd->updateAgentParameters(a.link_.crowd, &params);
+    }
+  }
+  if (!impl_->crowd || impl_->inCrowd == 0) return;
+  impl_->crowd->update(dt, nullptr);
+  for (NavAgent* a : agents_)
+    if (a->link_.crowd >= 0) readBack(*a, dt);
+}
+
+void NavWorld::moveStraight(NavAgent& a, float dt) {
+  Transform& t = a.transform();
+  const Vector3 pos = t.position();
+  if (!a.hasDestination_) {
+    a.velocity_ = Vector3::zero();
+    a.remaining_ = 0.0f;
+    return;
+  }
+  const float dist = Vector3::Distance(pos, a.destination_);
+  const float step = a.isStopped() ? 0.0f : std::min(a.speed * dt, dist - a.stoppingDistance);
+  if (step <= 0.0f) {
+    a.velocity_ = Vector3::zero();
+    a.remaining_ = dist;
+    return;
+  }
+  const Vector3 dir = (a.destination_ - pos) / dist;
+  a.velocity_ = dir * (step / dt);
+  a.remaining_ = dist - step;
+  t.setPosition(pos + dir * step);
+  Face(a, a.velocity_, dt);
+  a.link_.version = t.version();
+}
+
+void NavWorld::readBack(NavAgent& a, float dt) {
+  const dtCrowdAgent* ag = impl_->crowd->getAgent(a.link_.crowd);
+  const Vector3 pos = FromRaw(ag->npos);
+  a.velocity_ = FromRaw(ag->vel);
+  const unsigned char state = ag->targetState;
+  a.pending_ = state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+               state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+  if (state == DT_CROWDAGENT_TARGET_FAILED) a.hasPath_ = false;
+  if (state == DT_CROWDAGENT_TARGET_VALID && ag->ncorners > 0) {
+    Vector3 prev = pos;
+    float left = 0.0f;
+    for (int i = 0; i < ag->ncorners; ++i) {
+      const Vector3 c = FromRaw(&ag->cornerVerts[i * 3]);
+      left += Vector3::Distance(prev, c);
+      prev = c;
+    }
+    if (!(ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END)) left += Vector3::Distance(prev, a.target_);
+    a.remaining_ = left;
+    if (left <= std::max(a.stoppingDistance, kArriveDistance)) {
+      impl_->crowd->resetMoveTarget(a.link_.crowd);
+      a.arrived_ = true;
+    }
+  } else if (a.hasDestination_ && !a.pending_) {
+    a.remaining_ = Vector3::Distance(pos, a.target_);
+  } else if (!a.hasDestination_) {
+    a.remaining_ = 0.0f;
+  }
+  Transform& t = a.transform();
+  t.setPosition(pos + Vector3::up() * a.baseOffset);
+  Face(a, a.velocity_, dt);
+  a.link_.version = t.version();
+}
+
+}  // namespace eng
