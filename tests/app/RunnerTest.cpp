@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/Runner.h"
+#include "app/Script.h"
+
+namespace {
+app::RunResult RunScript(const std::string& script, std::string* errText = nullptr) {
+  app::RunnerOptions o;
+  o.scriptText = script;
+  o.memoryPrefs = true;
+  o.printTrace = false;
+  std::ostringstream out, err;
+  app::RunResult r = app::RunGame(o, out, err);
+  if (errText) *errText = err.str();
+  return r;
+}
+
+bool HasLine(const app::RunResult& r, const std::string& fragment) {
+  for (const auto& l : r.traceLines)
+    if (l.find(fragment) != std::string::npos) return true;
+  return false;
+}
+}  // namespace
+
+TEST(Runner, DemoWalksIntoALevelAndBack) {
+  app::RunResult r = RunScript(app::DemoScript());
+  EXPECT_EQ(r.exitCode, 0);
+  ASSERT_GE(r.scenes.size(), 4u);
+  EXPECT_EQ(r.scenes.front(), "GameStart (0)");
+  EXPECT_EQ(r.scenes.back(), "MainMenu (1)");
+  EXPECT_TRUE(HasLine(r, "object    success on"));
+  EXPECT_TRUE(HasLine(r, "pref      Missio1_levelOpen"));
+  EXPECT_TRUE(HasLine(r, "quit"));
+}
+
+TEST(Runner, SameScriptSameTrace) {
+  EXPECT_EQ(RunScript(app::DemoScript()).traceLines, RunScript(app::DemoScript()).traceLines);
+}
+
+TEST(Runner, BadLinesAreReportedWithTheirNumbers) {
+  std::string err;
+  app::RunResult r = RunScript("wait 0.1\npress NoSuchButton\nfly away\nwait nope\ncall Nobody.Thing\n", &err);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.scriptErrors, 4);
+  EXPECT_NE(err.find("script line 2: no active button named NoSuchButton"), std::string::npos);
+  EXPECT_NE(err.find("script line 3: unknown command fly"), std::string::npos);
+  EXPECT_NE(err.find("script line 4: wait takes a number of seconds"), std::string::npos);
+  EXPECT_NE(err.find("script line 5: no active component of class Nobody"), std::string::npos);
+}
+
+TEST(Runner, ScriptParsingDropsCommentsAndBlanks) {
+  auto lines = app::ParseScript("# header\n\n  wait 1   # inline\npress  Play\n");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].number, 3);
+  EXPECT_EQ(lines[0].command, "wait");
+  EXPECT_EQ(lines[1].args, std::vector<std::string>{"Play"});
+}
+
+TEST(Runner, OptionsAreCheckedAndWrittenAsJsonLines) {
+  std::ostringstream err;
+  app::RunnerOptions o;
+  bool help = false;
+  const char* bad[] = {"game", "--frame-time", "0"};
+  EXPECT_FALSE(app::ParseArguments(3, const_cast<char**>(bad), o, help, err));
+  const char* unknown[] = {"game", "--bogus"};
+  EXPECT_FALSE(app::ParseArguments(2, const_cast<char**>(unknown), o, help, err));
+  const char* good[] = {"game", "--build", "city", "--online", "--help"};
+  EXPECT_TRUE(app::ParseArguments(5, const_cast<char**>(good), o, help, err));
+  EXPECT_TRUE(help);
+  EXPECT_TRUE(o.online);
+}
