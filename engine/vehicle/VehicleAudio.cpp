@@ -1,0 +1,7 @@
+#include "engine/vehicle/VehicleAudio.h"
+
+namespace eng {
+
+ENG_NO_OPERATIONS(VehicleAudio, Component)
+
+}  // namespace eng
