@@ -57,11 +57,3 @@ BENCHMARK(BM_NavCrowd100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-// The bench program's main, unless another bench file brings its own.
-__attribute__((weak)) int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
