@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
 
 namespace eng {
 namespace {
@@ -16,6 +17,14 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float max
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                       int layerMask, QueryTriggerInteraction triggers) {
   return world().Raycast(origin, direction, &hit, maxDistance, layerMask, triggers);
+}
+
+bool Physics::ScreenRaycast(const Vector3& screenPoint, RaycastHit& hit, float maxDistance, int layerMask,
+                            QueryTriggerInteraction triggers) {
+  const Camera* camera = Camera::main();
+  if (!camera) return false;
+  const Ray ray = camera->ScreenPointToRay(screenPoint);
+  return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, triggers);
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "PhysicsTestScene.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+
+using namespace eng;
+using physics_test::Recorder;
+using physics_test::Scene;
+using Log = std::vector<std::string>;
+
+TEST(ContactEvents, FallingBodyLandsOnBoxWithOneEnter) {
+  Scene s;
+  s.Listen(s.Floor().gameObject());
+  auto& ball = s.Ball("ball", {0, 3, 0});
+  s.Body(ball);
+  Recorder& r = s.Listen(ball.gameObject());
+  s.Steps(150);
+  EXPECT_EQ(s.log, (Log{"floor.CollisionEnter(ball)", "ball.CollisionEnter(floor)"}));
+  EXPECT_GT(r.stays, 50);
+  EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.05f);
+  ASSERT_FALSE(r.last.contacts.empty());
+  const ContactPoint& cp = r.last.contacts.front();
+  EXPECT_GT(cp.normal.y, 0.99f);  // away from the floor, towards the ball
+  EXPECT_EQ(cp.thisCollider, &ball);
+  EXPECT_EQ(cp.otherCollider->gameObject().name(), "floor");
+  EXPECT_EQ(r.last.rigidbody, nullptr);
+  EXPECT_EQ(r.last.otherBodyObject, nullptr);
+}
+
+// One row per contact rule: build a scene, settle, act, settle, compare what
+// was heard after the first settle.
+struct RuleCase {
+  const char* name;
+  std::function<void(Scene&)> build;
+  std::function<void(Scene&)> act;
+  Log expected;
+};
+
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+
+class ContactRules : public ::testing::TestWithParam<RuleCase> {};
+
+GameObject& obj(Scene& s, const char* name) { return *s.named.at(name); }
+
+const RuleCase kRules[] = {
+    {"TriggerSwitchedOnAroundRestingBody",
+     [](Scene& s) {
+       s.Floor();
+       auto& ball = s.Ball("ball", {0, 0.5f, 0});
+       s.Body(ball);
+       s.Listen(ball.gameObject());
+       auto& zone = s.Box("zone", {0, 1, 0}, {3, 1.8f, 3}, true);  // clear of the floor
+       s.Listen(zone.gameObject());
+       zone.gameObject().SetActive(false);
+     },
+     [](Scene& s) { obj(s, "zone").SetActive(true); },
+     {"ball.TriggerEnter(zone)", "zone.TriggerEnter(ball)"}},
+    {"ColliderEnabledInsideTrigger",
+     [](Scene& s) {
+       s.Listen(s.Box("zone", {}, {3, 3, 3}, true).gameObject());
+       auto& b = s.Box("static", {});
+       s.Listen(b.gameObject());
+       b.setEnabled(false);
+     },
+     [](Scene& s) { obj(s, "static").GetComponent<BoxCollider>()->setEnabled(true); },
+     {"zone.TriggerEnter(static)", "static.TriggerEnter(zone)"}},
+    {"DeactivatingInsideTriggerRaisesNoExit",
+     [](Scene& s) {
+       s.Box("zone", {}, {3, 3, 3}, true);
+       s.Listen(s.Box("static", {}).gameObject());
+     },
+     [](Scene& s) { obj(s, "static").SetActive(false); },
+     {}},
+    {"DisablingInsideTriggerRaisesNoExit",
+     [](Scene& s) {
+       s.Listen(s.Box("zone", {}, {3, 3, 3}, true).gameObject());
+       s.Box("static", {});
+     },
+     [](Scene& s) { obj(s, "static").GetComponent<BoxCollider>()->setEnabled(false); },
+     {}},
+    {"DestroyingInsideTriggerRaisesNoExit",
+     [](Scene& s) {
+       s.Listen(s.Box("zone", {}, {3, 3, 3}, true).gameObject());
+       s.Box("static", {});
+     },
+     [](Scene& s) { Destroy(&obj(s, "static")); },
+     {}},
+    {"LeavingTriggerRaisesExit",
+     [](Scene& s) {
+       s.Listen(s.Box("zone", {}, {3, 3, 3}, true).gameObject());
+       s.Box("static", {});
+     },
+     [](Scene& s) { obj(s, "static").transform().setPosition({10, 0, 0}); },
+     {"zone.TriggerExit(static)"}},
+    {"TriggerTriggerPairsCount",
+     [](Scene& s) {
+       s.Listen(s.Box("zone", {}, {3, 3, 3}, true).gameObject());
+       s.Box("probe", {10, 0, 0}, Vector3::one(), true);
+     },
+     [](Scene& s) { obj(s, "probe").transform().setPosition({}); },
+     {"zone.TriggerEnter(probe)"}},
+    {"KinematicBodyEnteringTriggerCounts",
+     [](Scene& s) {
+       s.Listen(s.Box("zone", {}, {3, 3, 3}, true).gameObject());
+       s.Body(s.Box("mover", {10, 0, 0})).setIsKinematic(true);
+     },
+     [](Scene& s) { obj(s, "mover").transform().setPosition({}); },
+     {"zone.TriggerEnter(mover)"}},
+    {"DisabledComponentHearsNothing",
+     [](Scene& s) {
+       auto& zone = s.Box("zone", {}, {3, 3, 3}, true);
+       s.Listen(zone.gameObject()).setEnabled(false);
+       s.Box("probe", {10, 0, 0});
+     },
+     [](Scene& s) { obj(s, "probe").transform().setPosition({}); },
+     {}},
+    {"ChildColliderReportsToItsBodyObject",
+     [](Scene& s) {
+       s.Floor();
+       auto& car = s.Object("car", {0, 2, 0});
+       s.With<Rigidbody>(car);
+       s.Listen(car);
+       auto& wheel = s.Object("wheel", {0, 2, 0}, &car.transform());
+       s.With<SphereCollider>(wheel);
+       s.Listen(wheel);
+     },
+     [](Scene&) {},
+     {"wheel.CollisionEnter(floor)", "car.CollisionEnter(floor)"}},
+    {"IgnoredLayerPairNeverTouches",
+     [](Scene& s) {
+       Physics::IgnoreLayerCollision(8, 9);
+       s.Listen(s.Box("zone", {}, {3, 3, 3}, true).gameObject()).gameObject().setLayer(8);
+       s.Box("probe", {10, 0, 0}).gameObject().setLayer(9);
+     },
+     [](Scene& s) { obj(s, "probe").transform().setPosition({}); },
+     {}},
+};
+
+TEST_P(ContactRules, RaisesExactly) {
+  const RuleCase& c = GetParam();
+  Scene s;
+  c.build(s);
+  s.Steps(5);
+  s.log.clear();
+  c.act(s);
+  s.Steps(60);
+  EXPECT_EQ(s.log, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, ContactRules, ::testing::ValuesIn(kRules),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ContactEvents, ReenableInsideTriggerRaisesEnterAgainAndStaysKeepComing) {
+  Scene s;
+  Recorder& zone = s.Listen(s.Box("zone", {}, {3, 3, 3}, true).gameObject());
+  auto& b = s.Box("static", {});
+  s.Steps(3);
+  b.gameObject().SetActive(false);
+  s.Steps(3);
+  b.gameObject().SetActive(true);
+  zone.stays = 0;
+  s.Steps(10);
+  EXPECT_EQ(s.log, (Log{"zone.TriggerEnter(static)", "zone.TriggerEnter(static)"}));
+  EXPECT_EQ(zone.stays, 9);
+}
+
+// Destroys the other side's object from inside the callback.
+class Killer : public Component {
+  ENG_COMPONENT(Killer)
+ public:
+  void OnTriggerEnter(Collider& other) override {
+    other.gameObject().setTag("Hit");
+    Destroy(&other.gameObject());
+  }
+};
+ENG_NO_OPERATIONS(Killer, Component)
+
+class TagReader : public Component {
+  ENG_COMPONENT(TagReader)
+ public:
+  std::vector<std::string>* log = nullptr;
+  void OnTriggerEnter(Collider& other) override { log->push_back(gameObject().tag() + "/" + other.gameObject().name()); }
+};
+ENG_NO_OPERATIONS(TagReader, Component)
+
+TEST(ContactEvents, DestroyAndRetagDuringDispatchAreSafe) {
+  Scene s;
+  auto& zone = s.Box("zone", {}, {3, 3, 3}, true);  // lower id: its side runs first
+  s.With<Killer>(zone.gameObject());
+  auto& coin = s.Box("coin", {});
+  s.With<TagReader>(coin.gameObject()).log = &s.log;
+  s.Listen(zone.gameObject());
+  s.Steps(5);
+  // The coin's side still hears this step's enter, with the new tag visible.
+  EXPECT_EQ(s.log, (Log{"zone.TriggerEnter(coin)", "Hit/zone"}));
+  EXPECT_EQ(s.world.Find("coin"), nullptr);
+  EXPECT_EQ(s.world.System<PhysicsWorld>().pairCount(), 0);
+}
+
+TEST(ContactEvents, CollisionNamesTheOtherBodysObject) {
+  Scene s;
+  s.Floor();
+  auto& car = s.Object("car", {0, 1, 0});
+  auto& rb = s.With<Rigidbody>(car);
+  s.With<BoxCollider>(s.Object("bumper", {0, 1, 0}, &car.transform()));
+  Recorder& floor = s.Listen(*s.world.Find("floor"));
+  s.Steps(60);
+  EXPECT_EQ(s.log, (Log{"floor.CollisionEnter(car)"}));
+  EXPECT_EQ(floor.last.rigidbody, &rb);
+  EXPECT_EQ(floor.last.otherBodyObject, &car);
+  EXPECT_EQ(floor.last.collider->gameObject().name(), "bumper");
+  ASSERT_FALSE(floor.last.contacts.empty());
+  EXPECT_LT(floor.last.contacts.front().normal.y, -0.99f);
+}

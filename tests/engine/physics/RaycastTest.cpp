@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "PhysicsTestScene.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+
+using namespace eng;
+using physics_test::Scene;
+
+namespace {
+// A wall at z = 5, a trigger at z = 3 and a ball at z = 8 on layer 9.
+struct RayScene : Scene {
+  RayScene() {
+    Box("wall", {0, 0, 5}, {4, 4, 1});
+    Box("zone", {0, 0, 3}, {2, 2, 1}, true);
+    Ball("ball", {0, 0, 8}).gameObject().setLayer(9);
+  }
+};
+
+struct RayCase {
+  const char* name;
+  Vector3 origin, direction;
+  float maxDistance;
+  int mask;
+  QueryTriggerInteraction triggers;
+  const char* hit;  // null: no hit
+  float distance;
+};
+
+const RayCase kRays[] = {
+    {"NearestIsTheTriggerByDefault", {0, 0, 0}, {0, 0, 1}, Mathf::Infinity, Physics::kDefaultRaycastLayers,
+     QueryTriggerInteraction::UseGlobal, "zone", 2.5f},
+    {"TriggersSkippedOnRequest", {0, 0, 0}, {0, 0, 1}, Mathf::Infinity, Physics::kDefaultRaycastLayers,
+     QueryTriggerInteraction::Ignore, "wall", 4.5f},
+    {"DirectionNeedNotBeUnit", {0, 0, 0}, {0, 0, 7}, Mathf::Infinity, Physics::kDefaultRaycastLayers,
+     QueryTriggerInteraction::Ignore, "wall", 4.5f},
+    {"TooShortMisses", {0, 0, 0}, {0, 0, 1}, 2.0f, Physics::kDefaultRaycastLayers, QueryTriggerInteraction::UseGlobal,
+     nullptr, 0},
+    {"MaskSelectsTheBallBehindTheWall", {0, 0, 0}, {0, 0, 1}, Mathf::Infinity, 1 << 9,
+     QueryTriggerInteraction::UseGlobal, "ball", 7.5f},
+    {"OriginInsideTheWallSeesPastIt", {0, 0, 5}, {0, 0, 1}, Mathf::Infinity, Physics::kAllLayers,
+     QueryTriggerInteraction::UseGlobal, "ball", 2.5f},
+    {"OriginInsideTheBallSeesNothingBeyond", {0, 0, 8}, {0, 0, 1}, Mathf::Infinity, Physics::kAllLayers,
+     QueryTriggerInteraction::UseGlobal, nullptr, 0},
+    {"ZeroDirectionHitsNothing", {0, 0, 0}, {0, 0, 0}, Mathf::Infinity, Physics::kAllLayers,
+     QueryTriggerInteraction::UseGlobal, nullptr, 0},
+    {"NonFiniteOriginHitsNothing", {Mathf::Infinity, 0, 0}, {0, 0, 1}, Mathf::Infinity, Physics::kAllLayers,
+     QueryTriggerInteraction::UseGlobal, nullptr, 0},
+};
+
+void PrintTo(const RayCase& c, std::ostream* os) { *os << c.name; }
+
+class Raycasts : public ::testing::TestWithParam<RayCase> {};
+
+}  // namespace
+
+TEST_P(Raycasts, FindsTheExpectedHit) {
+  const RayCase& c = GetParam();
+  RayScene s;
+  RaycastHit hit;
+  const bool any = Physics::Raycast(c.origin, c.direction, hit, c.maxDistance, c.mask, c.triggers);
+  ASSERT_EQ(any, c.hit != nullptr);
+  if (!c.hit) return;
+  EXPECT_EQ(hit.gameObject->name(), c.hit);
+  EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+  EXPECT_NEAR(hit.point.z, c.origin.z + c.distance, 1e-3f);
+  EXPECT_LT(hit.normal.z, -0.99f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Raycasts, ::testing::ValuesIn(kRays),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Raycast, AllHitsNearestFirstWithBodies) {
+  RayScene s;
+  auto& rb = s.Body(*s.world.Find("ball")->GetComponent<Collider>());
+  rb.setUseGravity(false);
+  const auto hits = Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, Mathf::Infinity, Physics::kAllLayers);
+  ASSERT_EQ(hits.size(), 3u);
+  EXPECT_EQ(hits[0].gameObject->name(), "zone");
+  EXPECT_EQ(hits[1].gameObject->name(), "wall");
+  EXPECT_EQ(hits[2].gameObject->name(), "ball");
+  EXPECT_EQ(hits[2].rigidbody, &rb);
+  EXPECT_EQ(hits[0].rigidbody, nullptr);
+}
+
+TEST(Raycast, SeesTransformsMovedSinceTheLastStepAndDisabledCollidersDisappear) {
+  RayScene s;
+  s.world.Find("zone")->transform().setPosition({0, 10, 3});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.gameObject->name(), "wall");
+  s.world.Find("wall")->GetComponent<BoxCollider>()->setEnabled(false);
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, Mathf::Infinity, Physics::kAllLayers));
+  EXPECT_EQ(hit.gameObject->name(), "ball");
+}
+
+TEST(Raycast, ThroughTheMainCameraScreenCentre) {
+  RayScene s;
+  GameObject& cam = s.Object("camera", {0, 0, -10});
+  cam.setTag("MainCamera");
+  s.With<Camera>(cam);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::ScreenRaycast(
+      Vector3(static_cast<float>(Camera::main()->pixelWidth()) / 2, static_cast<float>(Camera::main()->pixelHeight()) / 2, 0),
+      hit, Mathf::Infinity, Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore));
+  EXPECT_EQ(hit.gameObject->name(), "wall");
+}
