@@ -37,12 +37,12 @@ TEST(InputState, TapsDriveTouchesAndThePrimaryPointer) {
   w.RunFrame(0.02f);
   ASSERT_EQ(eng::Input::touchCount(), 1);
   EXPECT_EQ(eng::Input::GetTouch(0).phase, eng::TouchPhase::Began);
-  EXPECT_TRUE(eng::Input::GetMouseButtonDown(0));
+  EXPECT_TRUE(eng::Input::GetMouseButton(0));
   EXPECT_FLOAT_EQ(eng::Input::mousePosition().y, 200);
   EXPECT_THROW(eng::Input::GetTouch(1), eng::MissingReference);
   w.RunFrame(0.02f);
   EXPECT_EQ(eng::Input::GetTouch(0).phase, eng::TouchPhase::Ended);
-  EXPECT_TRUE(eng::Input::GetMouseButtonUp(0));
+  EXPECT_FALSE(eng::Input::GetMouseButton(0));
   w.RunFrame(0.02f);
   EXPECT_EQ(eng::Input::touchCount(), 0);
 }
