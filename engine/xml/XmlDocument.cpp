@@ -1,0 +1,69 @@
+#include "engine/xml/XmlDocument.h"
+
+#include <pugixml.hpp>
+
+namespace eng::xml {
+
+const std::string* XmlElement::Attribute(std::string_view attributeName) const {
+  for (const auto& [key, value] : attributes)
+    if (key == attributeName) return &value;
+  return nullptr;
+}
+
+namespace {
+
+// False when an element repeats an attribute name (not well-formed XML).
+bool convert(const pugi::xml_node& node, XmlElement& e) {
+  e.name = node.name();
+  for (const pugi::xml_attribute& a : node.attributes()) {
+    if (e.Attribute(a.name())) return false;
+    e.attributes.emplace_back(a.name(), a.value());
+  }
+  for (const pugi::xml_node& child : node.children()) {
+    if (child.type() != pugi::node_element) continue;
+    if (!convert(child, e.children.emplace_back())) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+XmlParseResult ParseXml(std::string_view text, const XmlParseOptions& options) {
+  XmlParseResult result;
+  pugi::xml_document doc;
+  // parse_doctype only keeps the declaration as a node so it can be seen;
+  // pugixml never expands entities declared in it.
+  const unsigned flags = pugi::parse_default | pugi::parse_doctype;
+  const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), flags, pugi::encoding_utf8);
+  if (!parsed) {
+    result.error = std::string(parsed.description()) + " at offset " + std::to_string(parsed.offset);
+    return result;
+  }
+  pugi::xml_node root;
+  for (const pugi::xml_node& child : doc.children()) {
+    if (child.type() == pugi::node_doctype && !options.allowDoctype) {
+      result.error = "document type declaration not allowed";
+      return result;
+    }
+    if (child.type() == pugi::node_element) {
+      if (root) {
+        result.error = "more than one root element";
+        return result;
+      }
+      root = child;
+    }
+  }
+  if (!root) {
+    result.error = "no root element";
+    return result;
+  }
+  XmlElement converted;
+  if (!convert(root, converted)) {
+    result.error = "repeated attribute";
+    return result;
+  }
+  result.root = std::move(converted);
+  return result;
+}
+
+}  // namespace eng::xml

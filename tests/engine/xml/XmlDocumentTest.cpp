@@ -1,0 +1,35 @@
+#include "engine/xml/XmlDocument.h"
+
+#include <gtest/gtest.h>
+
+using eng::xml::ParseXml;
+
+TEST(XmlDocument, KeepsElementsAndAttributesInDocumentOrder) {
+  const auto r = ParseXml("<?xml version=\"1.0\"?><!-- c --><root><b z=\"1\" a=\"2\"/>text<a><c/></a><b/></root>");
+  ASSERT_TRUE(r.ok()) << r.error;
+  ASSERT_EQ(r.root->name, "root");
+  ASSERT_EQ(r.root->children.size(), 3u);
+  EXPECT_EQ(r.root->children[0].attributes[0].first, "z");
+  EXPECT_EQ(*r.root->children[0].Attribute("a"), "2");
+  EXPECT_EQ(r.root->children[0].Attribute("missing"), nullptr);
+  EXPECT_EQ(r.root->children[1].children[0].name, "c");
+}
+
+TEST(XmlDocument, RejectsMalformedText) {
+  for (const char* text : {"", "plain text", "<a><b></a>", "<a x=\"1></a>", "<a/><b/>", "<a x=\"1\" x=\"2\"/>"})
+    EXPECT_FALSE(ParseXml(text).ok()) << text;
+}
+
+TEST(XmlDocument, DoctypeIsRejectedOrIgnoredButNeverExpanded) {
+  const char* text = "<!DOCTYPE r [<!ENTITY e \"boom\"><!ENTITY big \"&e;&e;&e;\">]><r v=\"&big;&amp;\"/>";
+  EXPECT_FALSE(ParseXml(text).ok());
+  const auto r = ParseXml(text, {.allowDoctype = true});
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_EQ(*r.root->Attribute("v"), "&big;&");
+}
+
+TEST(XmlDocument, ExternalEntitiesAreNotFetched) {
+  const auto r = ParseXml("<!DOCTYPE r [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><r v=\"&x;\"/>", {.allowDoctype = true});
+  ASSERT_TRUE(r.ok());
+  EXPECT_EQ(*r.root->Attribute("v"), "&x;");
+}
