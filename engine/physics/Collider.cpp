@@ -49,31 +49,48 @@ Rigidbody* Collider::attachedRigidbody() const {
   return nullptr;
 }
 
+namespace {
+// False (and a log line) when a shape value is not finite.
+bool finiteOrLog(const Component& c, const char* what, const Vector3& v) {
+  if (v.isFinite()) return true;
+  Log::Write(c.classInfo().name() + " on " + c.gameObject().name() + ": refused a non-finite " + what);
+  return false;
+}
+bool finiteOrLog(const Component& c, const char* what, float f) { return finiteOrLog(c, what, Vector3(f, 0, 0)); }
+}  // namespace
+
 void BoxCollider::setCenter(const Vector3& c) {
+  if (!finiteOrLog(*this, "centre", c)) return;
   center_ = c;
   ShapeChanged();
 }
 void BoxCollider::setSize(const Vector3& s) {
+  if (!finiteOrLog(*this, "size", s)) return;
   size_ = s;
   ShapeChanged();
 }
 void SphereCollider::setCenter(const Vector3& c) {
+  if (!finiteOrLog(*this, "centre", c)) return;
   center_ = c;
   ShapeChanged();
 }
 void SphereCollider::setRadius(float r) {
+  if (!finiteOrLog(*this, "radius", r)) return;
   radius_ = r;
   ShapeChanged();
 }
 void CapsuleCollider::setCenter(const Vector3& c) {
+  if (!finiteOrLog(*this, "centre", c)) return;
   center_ = c;
   ShapeChanged();
 }
 void CapsuleCollider::setHeight(float h) {
+  if (!finiteOrLog(*this, "height", h)) return;
   height_ = h;
   ShapeChanged();
 }
 void CapsuleCollider::setRadius(float r) {
+  if (!finiteOrLog(*this, "radius", r)) return;
   radius_ = r;
   ShapeChanged();
 }

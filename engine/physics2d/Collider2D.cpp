@@ -26,6 +26,15 @@ void Collider2D::ShapeChanged() {
   if (link_.world) link_.world->ShapeChanged(*this);
 }
 
+namespace {
+// False (and a log line) when a shape value is not finite.
+bool finiteOrLog(const Component& c, const char* what, float a, float b = 0.0f) {
+  if (std::isfinite(a) && std::isfinite(b)) return true;
+  Log::Write(c.classInfo().name() + " on " + c.gameObject().name() + ": refused a non-finite " + what);
+  return false;
+}
+}  // namespace
+
 int Collider2D::layer() const { return gameObject().layer(); }
 
 void Collider2D::setIsTrigger(bool on) {
@@ -34,28 +43,19 @@ void Collider2D::setIsTrigger(bool on) {
 }
 
 void Collider2D::setOffset(const Vector2& o) {
-  if (!std::isfinite(o.x) || !std::isfinite(o.y)) {
-    Log::Write("Collider2D on " + gameObject().name() + ": refused a non-finite offset");
-    return;
-  }
+  if (!finiteOrLog(*this, "offset", o.x, o.y)) return;
   offset_ = o;
   ShapeChanged();
 }
 
 void BoxCollider2D::setSize(const Vector2& s) {
-  if (!std::isfinite(s.x) || !std::isfinite(s.y)) {
-    Log::Write("BoxCollider2D on " + gameObject().name() + ": refused a non-finite size");
-    return;
-  }
+  if (!finiteOrLog(*this, "size", s.x, s.y)) return;
   size_ = s;
   ShapeChanged();
 }
 
 void CircleCollider2D::setRadius(float r) {
-  if (!std::isfinite(r)) {
-    Log::Write("CircleCollider2D on " + gameObject().name() + ": refused a non-finite radius");
-    return;
-  }
+  if (!finiteOrLog(*this, "radius", r)) return;
   radius_ = r;
   ShapeChanged();
 }

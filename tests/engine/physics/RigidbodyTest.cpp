@@ -229,3 +229,13 @@ TEST(Collider, BoundsFollowShapeScaleAndRotation) {
   EXPECT_NEAR(cap.bounds().extents.x, 1.0f, 1e-5f);
   EXPECT_NEAR(cap.bounds().extents.y, 0.5f, 1e-5f);
 }
+
+TEST(Collider, NonFiniteShapeValuesAreRefused) {
+  Scene s;
+  auto& ball = s.Ball("ball", {}, 2.0f);
+  ball.setRadius(Mathf::Infinity);
+  ball.setCenter({std::nanf(""), 0, 0});
+  EXPECT_FLOAT_EQ(ball.radius(), 2.0f);
+  EXPECT_EQ(ball.center(), Vector3::zero());
+  EXPECT_TRUE(Log::Contains("SphereCollider on ball: refused a non-finite radius"));
+}
