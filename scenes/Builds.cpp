@@ -3,25 +3,50 @@
 #include "engine/core/World.h"
 #include "scenes/LevelScaffold.h"
 #include "scenes/Placeholders.h"
+#include "scenes/ShellScenes.h"
 
 namespace scenes {
 namespace {
 
+// The start-up scene (build index 0).
 void buildStartup(eng::World& w) { w.CreateObject("GameStart").AddComponent<SceneForwarder>()->targetIndex = 1; }
 
-void buildMenu(eng::World& w) {
-  eng::GameObject& menu = w.CreateObject("MainMenu");
-  auto* m = menu.AddComponent<MenuPlaceholder>();
-  AddButton(w, "Play", &menu, m, "Play");
+std::vector<std::string> numbered(const std::string& stem, int count) {
+  std::vector<std::string> names;
+  for (int i = 1; i <= count; ++i) names.push_back(stem + std::to_string(i));
+  return names;
 }
 
+// Robot missions. The level list sits right after the mission-group screen,
+// so its Back key returns there; level button k loads "Level<k+1>" at build
+// index k + 4, and the last level is the build's last scene, whose success
+// opens the next mission group.
 eng::Build cityBuild() {
   eng::Build b;
   b.name = "city";
   b.scenes.push_back({"GameStart", buildStartup});
-  b.scenes.push_back({"MainMenu", buildMenu});
-  for (int i = 1; i <= 3; ++i)
-    b.scenes.push_back({"Level" + std::to_string(i), [](eng::World& w) { BuildLevelScaffold(w); }});
+  b.scenes.push_back({"MainMenu", BuildMainMenu});
+  b.scenes.push_back({"MissionSelection", BuildMissionSelection});
+  const std::vector<std::string> levels = numbered("Level", 9);
+  b.scenes.push_back({"LevelSelection", [levels](eng::World& w) { BuildLevelSelection(w, levels); }});
+  for (const std::string& level : levels)
+    b.scenes.push_back({level, [](eng::World& w) { BuildMissionLevel(w); }});
+  return b;
+}
+
+// Dog run and race. Play goes straight to the level list at build index 2,
+// so its tournaments at + 2 to + 4 are the races at 4, 5 and 6 that count
+// tournament progress.
+eng::Build dogBuild() {
+  eng::Build b;
+  b.name = "dog";
+  b.scenes.push_back({"GameStart", buildStartup});
+  b.scenes.push_back({"MainMenu", BuildMainMenu});
+  const std::vector<std::string> runs = numbered("Dog Run", 4);
+  b.scenes.push_back({"LevelSelection", [runs](eng::World& w) { BuildLevelSelection(w, runs); }});
+  b.scenes.push_back({"Quick Race", BuildDogLevel});
+  for (const std::string& t : numbered("Tournament", 3)) b.scenes.push_back({t, BuildDogLevel});
+  for (const std::string& run : runs) b.scenes.push_back({run, BuildDogLevel});
   return b;
 }
 
@@ -29,9 +54,10 @@ eng::Build cityBuild() {
 
 eng::Build MakeBuild(std::string_view name) {
   if (name == "city") return cityBuild();
+  if (name == "dog") return dogBuild();
   return {};
 }
 
-std::vector<std::string> BuildNames() { return {"city"}; }
+std::vector<std::string> BuildNames() { return {"city", "dog"}; }
 
 }  // namespace scenes

@@ -10,7 +10,15 @@
 #include "modes/startmission_qx08.h"
 #include "player/VehicleManager.h"
 #include "shell/GameDialogs_qx08.h"
+#include "shell/LevelDisplay.h"
+#include "shell/Missions.h"
+#include "shell/Start_Run.h"
 #include "shell/TimeController.h"
+#include "shell/standins/ThirdPersonOrbitCam.h"
+#include "shell/standins/VehicleCameraController.h"
+#include "engine/anim/Animator.h"
+#include "engine/path/PositionTween.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace scenes {
 
@@ -36,7 +44,9 @@ LevelParts BuildLevelScaffold(eng::World& w, bool withVehicleManager) {
   cam.AddComponent<eng::AudioSource>();
   cam.AddComponent<TimeController>()->setEnabled(false);
   auto* hub = cam.AddComponent<GameDialogs_qx08>();
-  cam.AddComponent<startmission_qx08>();
+  cam.AddComponent<standin::VehicleCameraController>();
+  cam.AddComponent<standin::ThirdPersonOrbitCam>();
+  auto* countdown = cam.AddComponent<startmission_qx08>();
   parts.camera = &cam;
   parts.hub = hub;
 
@@ -56,6 +66,11 @@ LevelParts BuildLevelScaffold(eng::World& w, bool withVehicleManager) {
   hub->zoomSprite = &panel(w, "zoomSprite", canvas, true);
   hub->zoomScroll = panel(w, "zoomScroll", canvas, true).AddComponent<eng::Scrollbar>();
   hub->finalTime = panel(w, "finalTime", canvas, true).AddComponent<eng::Text>();
+  countdown->playbtn = &panel(w, "playbtn", canvas, false);
+  countdown->N3 = &panel(w, "N3", canvas, false);
+  countdown->N2 = &panel(w, "N2", canvas, false);
+  countdown->N1 = &panel(w, "N1", canvas, false);
+  countdown->Ngo = &panel(w, "Ngo", canvas, false);
   eng::GameObject& slowMotion = w.CreateObject("abosolute");
   slowMotion.AddComponent<AbsoluteTime>()->setEnabled(false);
   hub->abosolute = &slowMotion;
@@ -85,6 +100,75 @@ LevelParts BuildLevelScaffold(eng::World& w, bool withVehicleManager) {
     parts.vehicleManager = &vm;
     parts.car = &car;
   }
+  return parts;
+}
+
+namespace {
+eng::GameObject& point(eng::World& w, const std::string& name, const eng::Vector3& at) {
+  eng::GameObject& o = w.CreateObject(name);
+  o.transform().setPosition(at);
+  return o;
+}
+eng::GameObject& animated(eng::World& w, const std::string& name, const std::string& tag, eng::Transform* parent,
+                          bool enabled) {
+  eng::GameObject& o = w.CreateObject(name, parent);
+  o.setTag(tag);
+  o.AddComponent<eng::Animator>()->setEnabled(enabled);
+  return o;
+}
+}  // namespace
+
+LevelParts BuildMissionLevel(eng::World& w) {
+  LevelParts parts = BuildLevelScaffold(w);
+  eng::GameObject& cam = *parts.camera;
+  eng::GameObject& canvas = *w.Find("Canvas");
+  GameDialogs_qx08& hub = *parts.hub;
+
+  eng::GameObject& robotCam = w.CreateObject("RobotCam");
+  eng::GameObject& robotPanel = panel(w, "Robotpanel", canvas, true);
+  auto* clock = cam.GetComponent<TimeController>();
+  clock->timeTM = panel(w, "timeTM", *hub.timebg, true).AddComponent<eng::Text>();
+  clock->paused = hub.paused;
+  clock->buttonPaused = hub.btn_Paused;
+  clock->GameControls = hub.GameControls;
+  clock->zoomSprite = hub.zoomSprite;
+  clock->MainCam = &cam;
+  clock->RobotCam = &robotCam;
+  clock->EndCam = &point(w, "EndCam", {0, 30, -40});
+  clock->Robotpanel = &robotPanel;
+  clock->setEnabled(true);
+  hub.btn_Paused->AddComponent<eng::Button>()->onClick.AddListener(eng::Ref<eng::Component>(clock), "Pasue");
+
+  eng::GameObject& introRig = w.CreateObject("IntroRig");
+  auto* intro = introRig.AddComponent<Start_Run>();
+  eng::GameObject& introCam = point(w, "introcamera", {0, 20, -30});
+  auto* tween = introCam.AddComponent<eng::PositionTween>();
+  tween->from = {0, 20, -30};
+  tween->to = {0, 10, -15};
+  tween->duration = 5.0f;
+  intro->introcamera = &introCam;
+  intro->introcamera2 = &point(w, "introcamera2", {0, 5, -10});
+  intro->RobotCam = &robotCam;
+  intro->MainCam = &cam;
+  intro->missionDia = &panel(w, "missionDia", canvas, false);
+  intro->diamission = &panel(w, "diamission", canvas, false);
+  intro->playbutton = cam.GetComponent<startmission_qx08>()->playbtn;
+  AddButton(w, "PlayGamee", intro->missionDia.get(), intro, "PlayGamee");
+  intro->playbutton->AddComponent<eng::Button>()->onClick.AddListener(eng::Ref<eng::Component>(intro), "playbtn");
+
+  eng::GameObject& typer = panel(w, "Briefing", canvas, true);
+  auto* briefing = typer.AddComponent<Missions>();
+  briefing->missionTextMesh = panel(w, "missionText", *intro->missionDia, false).AddComponent<eng::Text>();
+  briefing->audioSource = typer.AddComponent<eng::AudioSource>();
+  briefing->clip = {"typeclick", 0.05f};
+
+  eng::GameObject& levelNumber = panel(w, "LevelNumber", canvas, true);
+  levelNumber.AddComponent<eng::SpriteRenderer>();
+  levelNumber.AddComponent<LevelDisplay>();
+
+  eng::GameObject& player = animated(w, "char_shadow", "Player", nullptr, false);
+  animated(w, "robot", "char_shadow_child", &player.transform(), false);
+  animated(w, "walkonly", "walkonly", nullptr, true);
   return parts;
 }
 

@@ -23,7 +23,16 @@ struct LevelParts {
 eng::GameObject& AddButton(eng::World& w, const std::string& name, eng::GameObject* parent,
                            eng::Component* target, const std::string& operation);
 
-// withVehicleManager = false leaves out the object tagged "VManager".
+// withVehicleManager = false leaves out the object tagged "VManager". The
+// clock is there but switched off; the camera carries the vehicle camera
+// controller, the orbit camera and the countdown with its objects.
 LevelParts BuildLevelScaffold(eng::World& w, bool withVehicleManager = true);
+
+// A robot-mission level: the scaffold with the clock running, the intro
+// cameras and mission panels of Start_Run, the briefing typer, the level
+// picture, and the player objects the intro switches on.
+// Buttons: "PlayGamee" (in "missionDia"), "playbtn", "btn_Paused" (the
+// clock's pause), and the hub's panel buttons.
+LevelParts BuildMissionLevel(eng::World& w);
 
 }  // namespace scenes

@@ -1,6 +1,5 @@
 #pragma once
-// Stand-in screens of the first build: a start-up scene that goes on to the
-// next build index, and a menu whose Play button loads a level.
+// Stand-in start-up screen: goes on to another build index when it starts.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -12,13 +11,6 @@ class SceneForwarder : public eng::Component {
  public:
   int targetIndex = 1;
   void Start() override;
-};
-
-class MenuPlaceholder : public eng::Component {
-  ENG_COMPONENT(MenuPlaceholder)
- public:
-  std::string levelScene = "Level1";
-  void Play();
 };
 
 }  // namespace scenes

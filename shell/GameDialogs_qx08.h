@@ -4,6 +4,7 @@
 // time frozen and, on success, the chosen mission group's progress saved.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Statics.h"
 #include "engine/ui/Scrollbar.h"

@@ -1,0 +1,64 @@
+#include "shell/Start_Run.h"
+
+#include "ads/MoPubAds.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MissingReference.h"
+#include "engine/core/Transform.h"
+#include "engine/path/PositionTween.h"
+#include "modes/startmission_qx08.h"
+#include "shell/CameraCut.h"
+#include "shell/standins/ThirdPersonOrbitCam.h"
+
+using eng::GameObject;
+
+const eng::ClassInfo& Start_Run::StaticClass() {
+  static const eng::ClassInfo info("Start_Run",
+                                   {
+                                       eng::Op("PlayGamee", &Start_Run::PlayGamee),
+                                       eng::Op("playbtn", &Start_Run::playbtn),
+                                       eng::Op("toSecondPoint", &Start_Run::toSecondPoint),
+                                   },
+                                   &eng::Component::StaticClass());
+  return info;
+}
+
+namespace {
+eng::Animator& animatorOfTagged(const char* tag) {
+  GameObject& o = eng::Require(GameObject::FindWithTag(tag), "no object with the intro's tag");
+  return eng::Require(o.GetComponent<eng::Animator>(), "no animator on the tagged object");
+}
+}  // namespace
+
+void Start_Run::Start() {
+  RobotCam->SetActive(false);
+  MainCam->SetActive(true);
+  shell::CutCameraTo(*MainCam, introcamera->transform().position());
+  missionDia->SetActive(true);
+}
+
+void Start_Run::PlayGamee() {
+  MoPubAds::hideBigBanner();
+  MoPubAds::hideBanner2();
+  MoPubAds::showBanner();
+  StartCoroutine(toSecondPoint());
+}
+
+eng::Routine Start_Run::toSecondPoint() {
+  co_await eng::Wait(0.01);
+  eng::Require(introcamera->GetComponent<eng::PositionTween>(), "the intro camera has no tween").setEnabled(false);
+  shell::CutCameraTo(*MainCam, introcamera2->transform().position());
+  playbutton->SetActive(true);
+  eng::Require(MainCam->GetComponent<startmission_qx08>(), "no countdown on the main camera").StartMission();
+}
+
+void Start_Run::playbtn() {
+  StopAllCoroutines();
+  playbutton->SetActive(false);
+  animatorOfTagged("walkonly").setEnabled(false);
+  animatorOfTagged("Player").setEnabled(true);
+  animatorOfTagged("char_shadow_child").setEnabled(true);
+  GameObject& cam = eng::Require(GameObject::FindWithTag("MainCamera"), "no object tagged MainCamera");
+  eng::Require(cam.GetComponent<standin::ThirdPersonOrbitCam>(), "no orbit camera").camOffset.z = -2.9f;
+  diamission->SetActive(true);
+}
