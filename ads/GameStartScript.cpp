@@ -36,7 +36,9 @@ void GameStartScript::Start() {
 
 eng::Routine GameStartScript::readLocalFile() {
   auto request = eng::HttpSystem::Client().Get(filePath, {.timeoutSeconds = 0, .maxBytes = kMaxLocalFileBytes});
-  co_await eng::WaitRequest(request);
+  // A file is read at once, so an offline start that leaves in its first
+  // frame still has the local configuration.
+  if (!request->done()) co_await eng::WaitRequest(request);
   if (!request->ok()) co_return;
   getIDs(EncryptStringSample::StringCipher::Decrypt(request->body(), ZibAdSdk::AdIDs::Cipher_Passwords.get()));
 }

@@ -22,8 +22,8 @@ void NetworkHandler::setPackage(const std::string& /*value*/) {
 void NetworkHandler::startFetch() {
   if (!networkDelegate) return;
   eng::HttpOptions options;
-  options.timeoutSeconds = kTimeoutSeconds;
-  options.maxBytes = kMaxReplyBytes;
+  options.timeoutSeconds = timeoutSeconds;
+  options.maxBytes = maxReplyBytes;
   auto request = eng::HttpSystem::Client().Get(url, options);
   UtilsZibSdk::Log("URL is: " + url);
   ZIBNetworkHandlerDelegate* receiver = networkDelegate.get();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Statics.h"
 #include "engine/net/HttpRequest.h"
 
 namespace eng { class Routine; }
@@ -18,9 +19,9 @@ class NetworkHandler {
  public:
   explicit NetworkHandler(ZIBNetworkHandlerDelegate* delegate);
 
-  // Limits of the fetch: real-time seconds and reply bytes.
-  static constexpr double kTimeoutSeconds = 10;
-  static constexpr size_t kMaxReplyBytes = 256 * 1024;
+  // Limits of the fetch (settings): real-time seconds and reply bytes.
+  static inline eng::Static<double> timeoutSeconds{10.0};
+  static inline eng::Static<size_t> maxReplyBytes{size_t{256 * 1024}};
 
   std::string url;
   eng::Ref<ZIBNetworkHandlerDelegate> networkDelegate;

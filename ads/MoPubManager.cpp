@@ -1,0 +1,3 @@
+#include "ads/MoPubManager.h"
+
+ENG_NO_OPERATIONS(MoPubManager, eng::Component)

@@ -1,0 +1,28 @@
+#pragma once
+// Rate-us dialog shown after some mission results. Its dismiss and rate
+// buttons hand over to the level hub's success or failure dialog (which shows
+// the panel, records progress and freezes time). Place it on an object that
+// is active when the level loads: its Awake clears missionSuccess, so a
+// defeat in a new level never shows the success panel.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Statics.h"
+
+class Rateus : public eng::Component {
+  ENG_COMPONENT(Rateus)
+ public:
+  static constexpr const char* kRatedPackage = "com.robothero.citymissions";
+
+  eng::Ref<eng::GameObject> Rateusdia;
+  eng::Ref<eng::GameObject> DiaSuccess;
+  eng::Ref<eng::GameObject> DiaFailed;
+  static inline eng::Static<bool> missionSuccess{false};
+  static inline eng::Static<std::string> BundleIdentifier;
+
+  void Awake() override;
+  void FeedBack();
+  void OKbtn();
+  void RateUSbtn();
+};

@@ -1,0 +1,164 @@
+// The start-up ad scene end to end: the local enciphered file, the fetch
+// from a loopback configuration server and the SDK requests that follow.
+#include "scenes/StartupScene.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "ads/AdConfigSample.h"
+#include "ads/AdIDs.h"
+#include "ads/CorvaneAds.h"
+#include "ads/NetworkHandler.h"
+#include "ads/StringCipher.h"
+#include "engine/core/Log.h"
+#include "engine/core/Program.h"
+#include "engine/core/World.h"
+#include "engine/net/HttpSystem.h"
+#include "engine/net/LoopbackServer.h"
+#include "engine/time/Time.h"
+
+using namespace ZibAdSdk;
+
+namespace {
+
+const std::string kApp = "com.example.startup";
+
+class StartupSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() / ("startup_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    auto& s = world.platform().settings;
+    s.appIdentifier = kApp;
+    s.streamingAssetsPath = s.resourcesPath = s.persistentDataPath = dir.string();
+    s.reachability = eng::NetworkReachability::ViaLocalAreaNetwork;
+    eng::Build b;
+    b.scenes.push_back({"GameStart", scenes::BuildStartupScene});
+    b.scenes.push_back({"MainMenu", [](eng::World& w) { w.CreateObject("Menu"); }});
+    world.SetBuild(b);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  void writeLocal(const std::map<std::string, std::optional<std::string>>& changes) {
+    std::ofstream(dir / (kApp + ".xml"))
+        << EncryptStringSample::StringCipher::Encrypt(ads_test::Document(changes), AdIDs::Cipher_Passwords.get());
+  }
+  void writeResource(const std::string& flurry) {
+    std::ofstream(dir / (kApp + ".txt")) << ads_test::Document({{"FlurryID", flurry}});
+  }
+  // Frames of 1/30 s until `done`; while a fetch runs, waits on its socket
+  // (bounded) between frames.
+  template <class Pred>
+  void runUntil(Pred done, double gameSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (int frame = 0; frame < gameSeconds * 30 && !done() && std::chrono::steady_clock::now() < deadline; ++frame) {
+      world.RunFrame(1 / 30.f);
+      if (auto* http = world.FindSystem<eng::HttpSystem>(); http && http->client().active()) http->client().Wait(20);
+    }
+  }
+  std::vector<std::string> sdkOps() {
+    std::vector<std::string> ops;
+    for (const auto& c : world.ads().calls())
+      if (c.op != "showBanner" && c.op != "hideBanner") ops.push_back(c.op + " " + c.adUnit);
+    return ops;
+  }
+
+  eng::World world;
+  std::filesystem::path dir;
+  net_test::LoopbackServer<> server;
+};
+
+TEST_F(StartupSceneTest, OnlineStartFetchesTheConfigurationAndRequestsTheAds) {
+  server.routes().Get("/config.xml", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(ads_test::Document({{"FlurryID", "from-server"}, {"_bannerAdUnitId", "server-banner"}}), "text/xml");
+  });
+  server.Start();
+  writeLocal({{"xmlURL", server.Url("http", "/config.xml")}, {"LoadingWaitTimeOnGameStart", "2.5"}});
+  world.LoadSceneNow(0);
+  runUntil([&] { return CorvaneAds::corvaneAdsSdk_initialized.get(); }, 10);
+  EXPECT_EQ(AdIDs::FlurryID.get(), "from-server");
+  EXPECT_EQ(CorvaneAds::getaddsurlpackage(), "http://127.0.0.1:1/icons/com.example.alpha.png");
+  runUntil([&] { return world.activeSceneIndex() == 1; }, 10);
+  EXPECT_EQ(world.activeSceneIndex(), 1);
+  // The identifiers were frozen before the download arrived.
+  const std::vector<std::string> expected = {
+      "initialize banner-1",          "createBanner big-1",         "createBanner banner-2",
+      "requestInterstitial inter-end", "requestInterstitial inter-exit", "requestInterstitial inter-sel",
+      "requestRewardedVideo video-1", "createBanner banner-1"};
+  EXPECT_EQ(sdkOps(), expected);
+  EXPECT_EQ(world.analytics().events(), std::vector<std::string>{"Game started"});
+  EXPECT_EQ(world.prefs().GetString("BundleIdentifier", ""), kApp);
+}
+
+TEST_F(StartupSceneTest, FetchFailuresFallBackToTheResourceCopy) {
+  NetworkHandler::timeoutSeconds = 0.5;
+  NetworkHandler::maxReplyBytes = size_t{4096};
+  server.routes().Get("/missing.xml", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("<html><div class=\"site-info\"/></html>", "text/html");
+  });
+  server.routes().Get("/slow.xml", [](const httplib::Request&, httplib::Response& res) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the server side, past the client's timeout
+    res.set_content(ads_test::Document({{"FlurryID", "late"}}), "text/xml");
+  });
+  server.routes().Get("/huge.xml", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(ads_test::Document({{"FlurryID", std::string(8192, 'x')}}), "text/xml");
+  });
+  server.routes().Get("/broken.xml", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("<AdConfig><IDs FlurryID=\"half\"", "text/xml");
+  });
+  server.Start();
+  const struct { const char* name; std::string url; } cases[] = {
+      {"missing-file page", server.Url("http", "/missing.xml")},
+      {"timeout", server.Url("http", "/slow.xml")},
+      {"oversized reply", server.Url("http", "/huge.xml")},
+      {"malformed download", server.Url("http", "/broken.xml")},
+      {"not found", server.Url("http", "/nothing.xml")},
+      {"refused connection", "http://127.0.0.1:1/config.xml"},
+  };
+  for (const auto& c : cases) {
+    eng::ResetProgram();
+    NetworkHandler::timeoutSeconds = 0.5;
+    NetworkHandler::maxReplyBytes = size_t{4096};
+    writeLocal({{"xmlURL", c.url}});
+    writeResource("from-resource");
+    world.LoadSceneNow(0);
+    runUntil([&] { return CorvaneAds::corvaneAdsSdk_initialized.get(); }, 10);
+    EXPECT_EQ(AdIDs::FlurryID.get(), "from-resource") << c.name;
+  }
+}
+
+TEST_F(StartupSceneTest, OfflineStartReadsTheLocalFileAndLeavesAtOnce) {
+  world.platform().settings.reachability = eng::NetworkReachability::NotReachable;
+  writeLocal({});
+  world.LoadSceneNow(0);
+  world.RunFrames(2, 1 / 30.f);
+  EXPECT_EQ(world.activeSceneIndex(), 1);
+  EXPECT_EQ(AdIDs::_bannerAdUnitId.get(), "banner-1");
+  EXPECT_TRUE(eng::Log::Contains("ZIB SDK::Internet not Available. Dont Expect any ads."));
+  EXPECT_TRUE(world.ads().calls().empty());
+}
+
+TEST_F(StartupSceneTest, WithoutAConfigurationTheCapLeavesInUnscaledTime) {
+  writeLocal({{"_bannerAdUnitId", std::nullopt}});  // the start-up reader stops early
+  world.LoadSceneNow(0);
+  eng::Time::setTimeScale(0);
+  world.RunFor(41, 0.5f);
+  world.RunFrame(0.5f);  // time is exactly 41: not yet
+  EXPECT_EQ(world.activeSceneIndex(), 0);
+  world.RunFrames(2, 0.5f);
+  EXPECT_EQ(world.activeSceneIndex(), 1);
+}
+
+TEST_F(StartupSceneTest, AWrongPasswordLeavesNothingConfigured) {
+  writeLocal({});
+  AdIDs::Cipher_Passwords = std::string("SomeOtherPass123");
+  world.LoadSceneNow(0);
+  world.RunFrames(3, 1 / 30.f);
+  EXPECT_EQ(AdIDs::_bannerAdUnitId.get(), "");
+  EXPECT_TRUE(world.ads().calls().empty());
+}
+
+}  // namespace
