@@ -4,12 +4,13 @@
 #include "scenes/LevelScaffold.h"
 #include "scenes/Placeholders.h"
 #include "scenes/ShellScenes.h"
+#include "scenes/StartupScene.h"
 
 namespace scenes {
 namespace {
 
 // The start-up scene (build index 0).
-void buildStartup(eng::World& w) { w.CreateObject("GameStart").AddComponent<SceneForwarder>()->targetIndex = 1; }
+void buildStartup(eng::World& w) { BuildStartupScene(w); }
 
 std::vector<std::string> numbered(const std::string& stem, int count) {
   std::vector<std::string> names;
