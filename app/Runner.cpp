@@ -243,20 +243,47 @@ class ScriptPlayer {
 
 }  // namespace
 
-const char* DemoScript() {
-  return R"(# Built-in demo: start-up, into a level, pause and resume, a success, Next.
-wait 1.5                      # the start-up scene goes on to the main menu
-press Play                    # into the first level
-wait 2
-call GameDialogs_qx08.Dia_Paused true
+const char* DemoScript(const std::string& build) {
+  if (build == "dog")
+    return R"(# Built-in demo of the dog build: start-up, main menu, exit dialog.
+wait 1
+key Escape                    # the Back key opens the exit dialog
+wait 0.5
+press ButtonYes               # Yes quits
+)";
+  return R"(# Built-in demo: start-up, main menu, Play, mission group, level list, a level whose
+# intro plays, pause and resume, a success, Next back to the menu, the next level open,
+# and the exit dialog closing the app.
+wait 0.5                      # offline, the start-up scene goes on to the main menu at once
+press play
+wait 1.5                      # Play loads the next build index after a second
+press Group1
+wait 1.5
+press Level2                  # the level list's second button (build index 5)
+wait 0.5
+press PlayGamee               # the intro's play button
+wait 4.5
+press playbtn
+wait 1
+press btn_Paused              # the clock's pause dialog
 wait 1
 press Btn_Resume
-wait 2
+wait 1
 call GameDialogs_qx08.Dia_Success
-wait 1
+wait 0.5
 press Btn_Next                # back to the main menu
-wait 1
-quit
+wait 0.5
+press play
+wait 1.5
+press Group1
+wait 1.5                      # the level list now opens the next levels
+press Back
+wait 0.5
+press Back
+wait 0.5
+key Escape                    # the Back key opens the exit dialog
+wait 0.5
+press ButtonYes               # Yes quits
 )";
 }
 
@@ -328,7 +355,7 @@ RunResult RunGame(const RunnerOptions& options, std::ostream& out, std::ostream&
   std::string scriptText = options.scriptText;
   if (scriptText.empty()) {
     if (options.scriptFile.empty()) {
-      scriptText = DemoScript();
+      scriptText = DemoScript(options.build);
     } else {
       std::ifstream in(options.scriptFile);
       if (!in) {

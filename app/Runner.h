@@ -35,7 +35,7 @@ void PrintHelp(std::ostream& out);
 
 RunResult RunGame(const RunnerOptions& options, std::ostream& out, std::ostream& err);
 
-// The built-in demo script.
-const char* DemoScript();
+// The built-in demo script of a build.
+const char* DemoScript(const std::string& build = "city");
 
 }  // namespace app

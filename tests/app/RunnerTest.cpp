@@ -24,14 +24,28 @@ bool HasLine(const app::RunResult& r, const std::string& fragment) {
 }
 }  // namespace
 
-TEST(Runner, DemoWalksIntoALevelAndBack) {
+TEST(Runner, DemoWalksIntoALevelAndBackAndQuits) {
   app::RunResult r = RunScript(app::DemoScript());
   EXPECT_EQ(r.exitCode, 0);
-  ASSERT_GE(r.scenes.size(), 4u);
-  EXPECT_EQ(r.scenes.front(), "GameStart (0)");
-  EXPECT_EQ(r.scenes.back(), "MainMenu (1)");
+  EXPECT_EQ(r.scenes, (std::vector<std::string>{"GameStart (0)", "MainMenu (1)", "MissionSelection (2)",
+                                               "LevelSelection (3)", "Level2 (5)", "MainMenu (1)",
+                                               "MissionSelection (2)", "LevelSelection (3)", "MissionSelection (2)",
+                                               "MainMenu (1)"}));
+  EXPECT_TRUE(HasLine(r, "object    paused on"));
   EXPECT_TRUE(HasLine(r, "object    success on"));
-  EXPECT_TRUE(HasLine(r, "pref      Missio1_levelOpen"));
+  EXPECT_TRUE(HasLine(r, "pref      Missio1_levelOpen = 3 (int)"));
+  EXPECT_TRUE(HasLine(r, "ad        showInterstitial"));
+  EXPECT_TRUE(HasLine(r, "quit"));
+}
+
+TEST(Runner, DogBuildDemo) {
+  app::RunnerOptions o;
+  o.build = "dog";
+  o.memoryPrefs = true;
+  o.printTrace = false;
+  std::ostringstream out, err;
+  app::RunResult r = app::RunGame(o, out, err);
+  EXPECT_EQ(r.exitCode, 0) << err.str();
   EXPECT_TRUE(HasLine(r, "quit"));
 }
 
