@@ -14,8 +14,8 @@
 #include "shell/Missions.h"
 #include "shell/Start_Run.h"
 #include "shell/TimeController.h"
-#include "shell/standins/ThirdPersonOrbitCam.h"
-#include "shell/standins/VehicleCameraController.h"
+#include "player/ThirdPersonOrbitCam.h"
+#include "engine/vehicle/VehicleCamera.h"
 #include "engine/anim/Animator.h"
 #include "engine/path/PositionTween.h"
 #include "engine/render/SpriteRenderer.h"
@@ -44,8 +44,8 @@ LevelParts BuildLevelScaffold(eng::World& w, bool withVehicleManager) {
   cam.AddComponent<eng::AudioSource>();
   cam.AddComponent<TimeController>()->setEnabled(false);
   auto* hub = cam.AddComponent<GameDialogs_qx08>();
-  cam.AddComponent<standin::VehicleCameraController>();
-  cam.AddComponent<standin::ThirdPersonOrbitCam>();
+  cam.AddComponent<eng::VehicleCamera>();
+  cam.AddComponent<ThirdPersonOrbitCam>();
   auto* countdown = cam.AddComponent<startmission_qx08>();
   parts.camera = &cam;
   parts.hub = hub;

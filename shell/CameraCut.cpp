@@ -2,16 +2,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MissingReference.h"
-#include "shell/standins/VehicleCameraController.h"
+#include "engine/vehicle/VehicleCamera.h"
 
 namespace shell {
 
-void CutCameraTo(eng::GameObject& mainCam, const eng::Vector3& at) {
-  auto& controller = eng::Require(mainCam.GetComponent<standin::VehicleCameraController>(),
-                                  "the main camera has no vehicle camera controller");
-  controller.mode = standin::VehicleCameraController::Fixed;
-  controller.fixedTargetPosition = at;
-  controller.setEnabled(true);
+void CutCameraTo(eng::GameObject& mainCam, eng::Transform& at) {
+  auto& camera = eng::Require(mainCam.GetComponent<eng::VehicleCamera>(), "the main camera has no vehicle camera");
+  camera.SetMode(eng::VehicleCamera::kFixed);
+  camera.fixedTarget = &at;
+  camera.setEnabled(true);
 }
 
 }  // namespace shell

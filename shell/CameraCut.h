@@ -1,11 +1,12 @@
 #pragma once
-// A camera cut: the vehicle camera controller on `mainCam` goes to its fixed
-// mode on `at` and is enabled. Throws MissingReference when it is missing.
+// A camera cut: the vehicle camera on `mainCam` goes to its fixed mode on
+// `at` (it takes that transform's position and rotation) and is enabled.
+// Throws MissingReference when the vehicle camera is missing.
 namespace eng {
 class GameObject;
-struct Vector3;
+class Transform;
 }  // namespace eng
 
 namespace shell {
-void CutCameraTo(eng::GameObject& mainCam, const eng::Vector3& at);
+void CutCameraTo(eng::GameObject& mainCam, eng::Transform& at);
 }  // namespace shell

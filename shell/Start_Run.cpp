@@ -8,7 +8,7 @@
 #include "engine/path/PositionTween.h"
 #include "modes/startmission_qx08.h"
 #include "shell/CameraCut.h"
-#include "shell/standins/ThirdPersonOrbitCam.h"
+#include "player/ThirdPersonOrbitCam.h"
 
 using eng::GameObject;
 
@@ -33,7 +33,7 @@ eng::Animator& animatorOfTagged(const char* tag) {
 void Start_Run::Start() {
   RobotCam->SetActive(false);
   MainCam->SetActive(true);
-  shell::CutCameraTo(*MainCam, introcamera->transform().position());
+  shell::CutCameraTo(*MainCam, introcamera->transform());
   missionDia->SetActive(true);
 }
 
@@ -47,7 +47,7 @@ void Start_Run::PlayGamee() {
 eng::Routine Start_Run::toSecondPoint() {
   co_await eng::Wait(0.01);
   eng::Require(introcamera->GetComponent<eng::PositionTween>(), "the intro camera has no tween").setEnabled(false);
-  shell::CutCameraTo(*MainCam, introcamera2->transform().position());
+  shell::CutCameraTo(*MainCam, introcamera2->transform());
   playbutton->SetActive(true);
   eng::Require(MainCam->GetComponent<startmission_qx08>(), "no countdown on the main camera").StartMission();
 }
@@ -59,6 +59,6 @@ void Start_Run::playbtn() {
   animatorOfTagged("Player").setEnabled(true);
   animatorOfTagged("char_shadow_child").setEnabled(true);
   GameObject& cam = eng::Require(GameObject::FindWithTag("MainCamera"), "no object tagged MainCamera");
-  eng::Require(cam.GetComponent<standin::ThirdPersonOrbitCam>(), "no orbit camera").camOffset.z = -2.9f;
+  eng::Require(cam.GetComponent<ThirdPersonOrbitCam>(), "no orbit camera").camOffset.z = -2.9f;
   diamission->SetActive(true);
 }

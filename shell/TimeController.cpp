@@ -72,7 +72,7 @@ void TimeController::Update() {
 void TimeController::timeUp() {
   RobotCam->SetActive(false);
   MainCam->SetActive(true);
-  shell::CutCameraTo(*MainCam, EndCam->transform().position());
+  shell::CutCameraTo(*MainCam, EndCam->transform());
   hubOf(GameObject::FindWithTag("MainCamera")).Dia_TimesUp();
   Robotpanel->SetActive(false);
   isTimeOver = true;

@@ -11,14 +11,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/vehicle/VehicleCamera.h"
+#include "player/ThirdPersonOrbitCam.h"
 #include "scenes/LevelScaffold.h"
 #include "shell/GameDialogs_qx08.h"
 #include "shell/Healthbar.h"
 #include "shell/Missions.h"
 #include "shell/SpinnerScript.h"
 #include "shell/TimeController.h"
-#include "shell/standins/ThirdPersonOrbitCam.h"
-#include "shell/standins/VehicleCameraController.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
@@ -46,8 +46,13 @@ struct LevelTest : ::testing::Test {
     ASSERT_NE(clock, nullptr);
   }
   std::string ClockShown() { return clock->timeTM->text; }
-  standin::VehicleCameraController& CamController() {
-    return *world.Find("Main Camera")->GetComponent<standin::VehicleCameraController>();
+  eng::VehicleCamera& CamController() { return *world.Find("Main Camera")->GetComponent<eng::VehicleCamera>(); }
+  // The camera is cut to `point`: fixed on it, and sitting where it is.
+  void ExpectCutTo(const char* point) {
+    const eng::Transform& at = world.Find(point)->transform();
+    EXPECT_EQ(CamController().cameraMode, eng::VehicleCamera::kFixed);
+    EXPECT_EQ(CamController().fixedTarget.get(), &at);
+    EXPECT_EQ(world.Find("Main Camera")->transform().position(), at.position());
   }
   bool Shown(const char* name) { return world.Find(name) != nullptr; }
 };
@@ -107,8 +112,7 @@ TEST_F(LevelTest, TimeUpRunsOnceInTheFirstFrameBelowZero) {
   EXPECT_TRUE(Shown("timesup"));
   EXPECT_FALSE(Shown("Robotpanel"));
   EXPECT_FALSE(Shown("RobotCam"));
-  EXPECT_EQ(CamController().mode, 0);
-  EXPECT_EQ(CamController().fixedTargetPosition, world.Find("EndCam")->transform().position());
+  ExpectCutTo("EndCam");
   const size_t requests = world.ads().CallsOf("requestInterstitial").size();
   clock->timeToCompleteLevel = -3.0f;
   world.RunFrames(5, 0.1f);
@@ -133,8 +137,8 @@ TEST_F(LevelTest, IntroHoldsTheCameraThenCountsDownAndHandsOverToTheRobot) {
   Open(4);
   EXPECT_TRUE(Shown("missionDia"));
   EXPECT_FALSE(Shown("RobotCam"));
-  EXPECT_EQ(CamController().mode, 0);
-  EXPECT_EQ(CamController().fixedTargetPosition, (eng::Vector3{0, 20, -30}));
+  ExpectCutTo("introcamera");
+  EXPECT_EQ(world.Find("Main Camera")->transform().position(), (eng::Vector3{0, 20, -30}));
 
   ASSERT_TRUE(eng::PressButton(world, "PlayGamee"));
   EXPECT_FALSE(Shown("playbtn"));
@@ -142,7 +146,8 @@ TEST_F(LevelTest, IntroHoldsTheCameraThenCountsDownAndHandsOverToTheRobot) {
   EXPECT_TRUE(Shown("playbtn"));
   EXPECT_TRUE(Shown("N3"));
   EXPECT_FALSE(world.Find("introcamera")->GetComponent<eng::PositionTween>()->enabled());
-  EXPECT_EQ(CamController().fixedTargetPosition, (eng::Vector3{0, 5, -10}));
+  world.RunFrame(kFrame);
+  ExpectCutTo("introcamera2");
 
   ASSERT_TRUE(eng::PressButton(world, "playbtn"));
   EXPECT_FALSE(Shown("playbtn"));
@@ -150,7 +155,7 @@ TEST_F(LevelTest, IntroHoldsTheCameraThenCountsDownAndHandsOverToTheRobot) {
   EXPECT_FALSE(world.Find("walkonly")->GetComponent<eng::Animator>()->enabled());
   EXPECT_TRUE(world.Find("char_shadow")->GetComponent<eng::Animator>()->enabled());
   EXPECT_TRUE(world.Find("robot")->GetComponent<eng::Animator>()->enabled());
-  EXPECT_FLOAT_EQ(world.Find("Main Camera")->GetComponent<standin::ThirdPersonOrbitCam>()->camOffset.z, -2.9f);
+  EXPECT_FLOAT_EQ(world.Find("Main Camera")->GetComponent<ThirdPersonOrbitCam>()->camOffset.z, -2.9f);
 }
 
 TEST_F(LevelTest, BriefingTypesOneCharacterEveryTenthWithAClickEach) {

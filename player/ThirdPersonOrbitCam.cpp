@@ -1,0 +1,3 @@
+#include "player/ThirdPersonOrbitCam.h"
+
+ENG_NO_OPERATIONS(ThirdPersonOrbitCam, eng::Component)

@@ -1,5 +1,0 @@
-#include "shell/standins/ThirdPersonOrbitCam.h"
-
-namespace standin {
-ENG_NO_OPERATIONS(ThirdPersonOrbitCam, eng::Component)
-}  // namespace standin
