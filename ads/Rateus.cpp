@@ -14,8 +14,6 @@ const eng::ClassInfo& Rateus::StaticClass() {
   return info;
 }
 
-void Rateus::Awake() { missionSuccess = false; }
-
 void Rateus::FeedBack() {
   BundleIdentifier = eng::PlayerPrefs::GetString(SaveKeys::BundleIdentifier, "");
   eng::Application::OpenURL("market://details?id=" + BundleIdentifier.get());

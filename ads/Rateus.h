@@ -1,9 +1,11 @@
 #pragma once
 // Rate-us dialog shown after some mission results. Its dismiss and rate
 // buttons hand over to the level hub's success or failure dialog (which shows
-// the panel, records progress and freezes time). Place it on an object that
-// is active when the level loads: its Awake clears missionSuccess, so a
-// defeat in a new level never shows the success panel.
+// the panel, records progress and freezes time). Building it with its level
+// clears missionSuccess, also when it sits on a dialog that starts switched
+// off, so a defeat in a new level never shows the success panel (an Awake
+// would run only when a mission end switches the dialog on, after the
+// outcome was set).
 #include <string>
 
 #include "engine/core/Component.h"
@@ -21,7 +23,10 @@ class Rateus : public eng::Component {
   static inline eng::Static<bool> missionSuccess{false};
   static inline eng::Static<std::string> BundleIdentifier;
 
-  void Awake() override;
+  Rateus() { missionSuccess = false; }
+  Rateus(const Rateus&) = default;  // a copy (Instantiate) keeps the outcome
+  Rateus& operator=(const Rateus&) = default;
+
   void FeedBack();
   void OKbtn();
   void RateUSbtn();
