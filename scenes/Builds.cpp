@@ -3,8 +3,10 @@
 #include "engine/core/World.h"
 #include "scenes/LevelScaffold.h"
 #include "scenes/Placeholders.h"
+#include "scenes/SelectionScenes.h"
 #include "scenes/ShellScenes.h"
 #include "scenes/StartupScene.h"
+#include "shell/SmallLevelList.h"
 
 namespace scenes {
 namespace {
@@ -51,14 +53,42 @@ eng::Build dogBuild() {
   return b;
 }
 
+// The other selection screens. The mission-group screen with the dog chooser
+// is at index 2, so the enemy, truck, helicopter and jet lists go Back there
+// and the chooser's player mode goes on to the animal chooser at 3; the
+// animal chooser's Back returns to 2 and its Next plays the cut-scene at 4,
+// which loads the chosen level (build index 1 when none was chosen). The
+// car and animal lists go Back to the menu at 1. Their levels follow as
+// stand-ins (the hub scaffold) under the names the lists load.
+eng::Build screensBuild() {
+  eng::Build b;
+  b.name = "screens";
+  b.scenes.push_back({"GameStart", buildStartup});
+  b.scenes.push_back({"MainMenu", BuildMainMenu});
+  b.scenes.push_back({"MissionSelection", BuildMissionSelection});
+  b.scenes.push_back({"HorseSelection", BuildAnimalSelection});
+  b.scenes.push_back({"AnimationScene", BuildAnimationScene});
+  b.scenes.push_back({"MissionFifthSelection", BuildSmallLevelList<MissionFifthSelection>});
+  b.scenes.push_back({"MissionTwoSelection", BuildSmallLevelList<MissionTwoSelection>});
+  b.scenes.push_back({"MissionThreeSelection", BuildSmallLevelList<MissionThreeSelection>});
+  b.scenes.push_back({"MissionFourSelection", BuildSmallLevelList<MissionFourSelection>});
+  b.scenes.push_back({"CarSceneSelection", BuildSmallLevelList<CarSceneSelection>});
+  b.scenes.push_back({"HorselevelSelection", BuildSmallLevelList<HorselevelSelection>});
+  const auto standIn = [](eng::World& w) { BuildLevelScaffold(w); };
+  for (const SmallLevelListSetup* list : SmallLevelList::AllSetups())
+    for (std::string_view level : list->scenes) b.scenes.push_back({std::string(level), standIn});
+  return b;
+}
+
 }  // namespace
 
 eng::Build MakeBuild(std::string_view name) {
   if (name == "city") return cityBuild();
   if (name == "dog") return dogBuild();
+  if (name == "screens") return screensBuild();
   return {};
 }
 
-std::vector<std::string> BuildNames() { return {"city", "dog"}; }
+std::vector<std::string> BuildNames() { return {"city", "dog", "screens"}; }
 
 }  // namespace scenes

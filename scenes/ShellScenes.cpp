@@ -7,38 +7,19 @@
 #include "engine/ui/Text.h"
 #include "modes/CoinsUpdate.h"
 #include "scenes/LevelScaffold.h"
+#include "scenes/SceneObjects.h"
 #include "shell/Healthbar.h"
 #include "shell/LevelSelection_qx08.h"
 #include "shell/MainMenu_qx08.h"
 #include "shell/ManageTourment_qx08.h"
 #include "shell/MissionOneSelection_qx08.h"
+#include "shell/SelectCar_qx08.h"
 #include "shell/SpinnerScript.h"
+#include "shell/Car_Selection.h"
 
 namespace scenes {
 namespace {
-
 const eng::AudioClip kClick{"buttonSound", 0.2f};
-
-eng::GameObject& child(eng::World& w, const std::string& name, eng::GameObject& parent, bool shown = true) {
-  eng::GameObject& o = w.CreateObject(name, &parent.transform());
-  o.SetActive(shown);
-  return o;
-}
-
-// A locked list entry: a button whose first child is its lock image.
-eng::GameObject& lockedEntry(eng::World& w, const std::string& name, eng::GameObject& parent, eng::Component* target,
-                             const std::string& operation, eng::Value arg, bool byInteractable) {
-  eng::GameObject& o = child(w, name, parent);
-  auto* button = o.AddComponent<eng::Button>();
-  if (target) button->onClick.AddListener(eng::Ref<eng::Component>(target), operation, std::move(arg));
-  if (byInteractable)
-    button->interactable = false;
-  else
-    button->setEnabled(false);
-  child(w, name + "Lock", o);
-  return o;
-}
-
 }  // namespace
 
 void BuildMainMenu(eng::World& w) {
@@ -51,17 +32,17 @@ void BuildMainMenu(eng::World& w) {
   menu->feedback = &AddButton(w, "feedback", &canvas, menu, "FeedBack");
   menu->moreapps = &AddButton(w, "moreapps", &canvas, menu, "MoreApps");
   menu->shrebtn = &AddButton(w, "shrebtn", &canvas, menu, "shareText");
-  menu->videobtn = &child(w, "videobtn", canvas);
+  menu->videobtn = &AddChild(w, "videobtn", canvas);
   menu->privacypolicy = &AddButton(w, "privacypolicy", &canvas, menu, "PrivacyPolicy");
   menu->exitbt = &AddButton(w, "exitbt", &canvas, menu, "Exit");
-  menu->miniadicon = &child(w, "miniadicon", canvas);
-  menu->dialogexit = &child(w, "dialogexit", canvas, false);
+  menu->miniadicon = &AddChild(w, "miniadicon", canvas);
+  menu->dialogexit = &AddChild(w, "dialogexit", canvas, false);
   AddButton(w, "ButtonYes", menu->dialogexit.get(), menu, "ButtonYes");
   AddButton(w, "ButtonNo", menu->dialogexit.get(), menu, "ButtonNo");
-  menu->Loading = &child(w, "Loading", canvas, false);
-  menu->Circleimage = child(w, "Circleimage", *menu->Loading).AddComponent<eng::Image>();
+  menu->Loading = &AddChild(w, "Loading", canvas, false);
+  menu->Circleimage = AddChild(w, "Circleimage", *menu->Loading).AddComponent<eng::Image>();
 
-  eng::GameObject& ring = child(w, "Spinner", canvas);
+  eng::GameObject& ring = AddChild(w, "Spinner", canvas);
   auto* spinner = ring.AddComponent<SpinnerScript>();
   spinner->circularSilder = ring.AddComponent<eng::Image>();
   spinner->time = 1.0f;
@@ -76,12 +57,12 @@ void BuildMissionSelection(eng::World& w) {
   eng::GameObject& canvas = w.CreateObject("GroupCanvas");
   const char* ops[] = {"OnBtnLevel1", "OnBtnLevel2", "OnBtnLevel3", "OnBtnLevel4"};
   for (int i = 0; i < 9; ++i)
-    screen->levelsContent.emplace_back(&lockedEntry(w, "Group" + std::to_string(i + 1), canvas,
+    screen->levelsContent.emplace_back(&AddLockedEntry(w, "Group" + std::to_string(i + 1), canvas,
                                                     i < 4 ? screen : nullptr, i < 4 ? ops[i] : "", {}, true));
   AddButton(w, "Back", &canvas, screen, "OnBtnBack");
-  screen->TotalCoinss = child(w, "TotalCoinss", canvas).AddComponent<eng::Text>();
-  screen->loading = &child(w, "loading", canvas, false);
-  eng::GameObject& ring = child(w, "Circlebar", canvas, false);
+  screen->TotalCoinss = AddChild(w, "TotalCoinss", canvas).AddComponent<eng::Text>();
+  screen->loading = &AddChild(w, "loading", canvas, false);
+  eng::GameObject& ring = AddChild(w, "Circlebar", canvas, false);
   ring.setTag("Healthbar");
   auto* bar = ring.AddComponent<Healthbar>();
   bar->circularSilder = ring.AddComponent<eng::Image>();
@@ -89,7 +70,39 @@ void BuildMissionSelection(eng::World& w) {
   bar->setEnabled(false);
   screen->Circlebar = &ring;
   screen->circleimg = bar->circularSilder;
-  screen->loading1 = &child(w, "loading1", canvas, false);
+  screen->loading1 = &AddChild(w, "loading1", canvas, false);
+  BuildDogChooser(w, cam);
+}
+
+void BuildDogChooser(eng::World& w, eng::GameObject& camera) {
+  auto* chooser = camera.AddComponent<SelectCar_qx08>();
+  eng::GameObject& stage = w.CreateObject("DogStage");
+  chooser->D1 = &AddChild(w, "Dog1", stage);
+  chooser->D2 = &AddChild(w, "Dog2", stage, false);
+  chooser->D3 = &AddChild(w, "Dog3", stage, false);
+  chooser->D4 = &AddChild(w, "Dog4", stage, false);
+  eng::GameObject& ui = w.CreateObject("DogCanvas");
+  chooser->LeftButton = &AddButton(w, "LeftButton", &ui, chooser, "moveLeft");
+  chooser->LeftButton->SetActive(false);
+  chooser->rightButton = &AddButton(w, "rightButton", &ui, chooser, "moveRight");
+  chooser->PlayButton = &AddButton(w, "PlayButton", &ui, chooser, "PlayermodeS");
+  chooser->selectbtn = &AddChild(w, "selectbtn", ui);
+  AddButton(w, "GameMode", &ui, chooser, "GameModeS");
+  chooser->d1btns = &AddChild(w, "d1btns", ui);
+  AddButton(w, "PlayClick", chooser->d1btns.get(), chooser, "PlayCLickS");
+  eng::Ref<eng::GameObject>* groups[] = {&chooser->d2btns, &chooser->d3btns, &chooser->d4btns};
+  eng::Ref<eng::GameObject>* selects[] = {&chooser->d2slelect, &chooser->d3slelect, &chooser->d4slelect};
+  eng::Ref<eng::GameObject>* buys[] = {&chooser->d2buy, &chooser->d3buy, &chooser->d4buy};
+  for (int dog = 2; dog <= 4; ++dog) {
+    const std::string n = std::to_string(dog);
+    eng::GameObject& group = AddChild(w, "d" + n + "btns", ui, false);
+    *groups[dog - 2] = &group;
+    *selects[dog - 2] = &AddButton(w, "d" + n + "slelect", &group, chooser, "loadNextScene");
+    (*selects[dog - 2])->SetActive(false);
+    *buys[dog - 2] = &AddButton(w, "d" + n + "buy", &group, chooser, "Buydog" + n);
+  }
+  chooser->internetDia = &AddChild(w, "internetDia", ui, false);
+  AddButton(w, "InternetDiaHide", chooser->internetDia.get(), chooser, "InternetDiaHide");
 }
 
 void BuildLevelSelection(eng::World& w, const std::vector<std::string>& levelScenes) {
@@ -98,20 +111,20 @@ void BuildLevelSelection(eng::World& w, const std::vector<std::string>& levelSce
   auto* list = root.AddComponent<LevelSelection_qx08>();
   list->buttonSound = kClick;
   eng::GameObject& canvas = w.CreateObject("LevelCanvas");
-  list->bg = &child(w, "bg", canvas);
-  list->scroll = &child(w, "scroll", canvas);
-  list->btns = &child(w, "btns", canvas);
+  list->bg = &AddChild(w, "bg", canvas);
+  list->scroll = &AddChild(w, "scroll", canvas);
+  list->btns = &AddChild(w, "btns", canvas);
   for (size_t i = 0; i < levelScenes.size(); ++i)
-    list->levelsContent.emplace_back(&lockedEntry(w, "Level" + std::to_string(i + 1), *list->scroll, list,
+    list->levelsContent.emplace_back(&AddLockedEntry(w, "Level" + std::to_string(i + 1), *list->scroll, list,
                                                   "ChangeScene", eng::Value(levelScenes[i]), false));
   AddButton(w, "Back", list->btns.get(), list, "OnBtnBack");
   AddButton(w, "QuickRace", list->btns.get(), list, "QuickRaceLoad");
-  list->TotalCoinss = child(w, "TotalCoinss", canvas).AddComponent<eng::Text>();
-  list->loading = &child(w, "loading", canvas, false);
+  list->TotalCoinss = AddChild(w, "TotalCoinss", canvas).AddComponent<eng::Text>();
+  list->loading = &AddChild(w, "loading", canvas, false);
 
-  eng::GameObject& all = child(w, "AllContents", canvas);
+  eng::GameObject& all = AddChild(w, "AllContents", canvas);
   list->AllContents = &all;
-  eng::GameObject& manager = child(w, "TournamentPanel", all);
+  eng::GameObject& manager = AddChild(w, "TournamentPanel", all);
   manager.setTag("Manage_T");
   auto* panel = manager.AddComponent<ManageTourment_qx08>();
   const std::string open[] = {"OpenUnlockedTournment1", "OpenUnlockedTournment2", "OpenUnlockedTournment3"};
@@ -122,13 +135,13 @@ void BuildLevelSelection(eng::World& w, const std::vector<std::string>& levelSce
     const std::string n = std::to_string(t);
     AddButton(w, "UnlockT" + n, list->btns.get(), list, buy[t - 1]);
     panel->buttonOf(t) = &AddButton(w, "btnT" + n, &all, list, open[t - 1]);
-    panel->lockOf(t) = &child(w, "lock" + n, *panel->buttonOf(t));
-    eng::GameObject& stages = child(w, "ContentsT" + n, all, false);
+    panel->lockOf(t) = &AddChild(w, "lock" + n, *panel->buttonOf(t));
+    eng::GameObject& stages = AddChild(w, "ContentsT" + n, all, false);
     *stagePanels[t - 1] = &stages;
     for (int s = 1; s <= 5; ++s) {
       const std::string stage = std::to_string(s) + "T" + n;
       panel->stageButton(t, s) = &AddButton(w, "Obtn" + stage, &stages, list, race[t - 1]);
-      panel->stageLock(t, s) = &child(w, "Olock" + stage, *panel->stageButton(t, s));
+      panel->stageLock(t, s) = &AddChild(w, "Olock" + stage, *panel->stageButton(t, s));
     }
   }
 }
@@ -136,6 +149,12 @@ void BuildLevelSelection(eng::World& w, const std::vector<std::string>& levelSce
 void BuildDogLevel(eng::World& w) {
   BuildLevelScaffold(w);
   w.CreateObject("Coins").AddComponent<CoinsUpdate>();
+  eng::GameObject& dogs = w.CreateObject("Dogs");
+  auto* display = dogs.AddComponent<Car_Selection>();
+  display->D1 = &AddChild(w, "Dog1", dogs);
+  display->D2 = &AddChild(w, "Dog2", dogs, false);
+  display->D3 = &AddChild(w, "Dog3", dogs, false);
+  display->D4 = &AddChild(w, "Dog4", dogs, false);
 }
 
 }  // namespace scenes

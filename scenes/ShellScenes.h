@@ -5,6 +5,7 @@
 
 namespace eng {
 class World;
+class GameObject;
 }  // namespace eng
 
 namespace scenes {
@@ -23,7 +24,15 @@ void BuildMissionSelection(eng::World& w);
 // "UnlockT1".."UnlockT3", stage buttons "Obtn1T1".."Obtn5T3" and "QuickRace".
 void BuildLevelSelection(eng::World& w, const std::vector<std::string>& levelScenes);
 
-// A dog-mode stand-in level: the hub scaffold and the coin store.
+// The dog chooser on `camera`: dogs "Dog1".."Dog4", arrows "LeftButton" and
+// "rightButton", "PlayButton" (player mode: the next build index),
+// "GameMode", "PlayClick" (in "d1btns"), per dog 2..4 a group "d<n>btns"
+// with "d<n>buy" and "d<n>slelect" (the next build index), "internetDia"
+// with "InternetDiaHide".
+void BuildDogChooser(eng::World& w, eng::GameObject& camera);
+
+// A dog-mode stand-in level: the hub scaffold, the coin store and the dog
+// display with "Dog1".."Dog4".
 void BuildDogLevel(eng::World& w);
 
 }  // namespace scenes

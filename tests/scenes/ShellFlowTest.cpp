@@ -179,7 +179,7 @@ TEST_F(FlowTest, MenuLinksAndTheExitDialog) {
 }
 
 TEST(Builds, NamesAndLayout) {
-  EXPECT_EQ(scenes::BuildNames(), (std::vector<std::string>{"city", "dog"}));
+  EXPECT_EQ(scenes::BuildNames(), (std::vector<std::string>{"city", "dog", "screens"}));
   const eng::Build city = scenes::MakeBuild("city");
   EXPECT_EQ(city.IndexOf("MainMenu"), 1);
   EXPECT_EQ(city.IndexOf("MissionSelection"), 2);

@@ -1,0 +1,3 @@
+#include "shell/AnimBro.h"
+
+ENG_NO_OPERATIONS(AnimBro, Anim)
