@@ -1,7 +1,8 @@
 #include "ads/NativeAdScene.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <string_view>
 
 #include "ads/AdIDs.h"
 #include "ads/MoPubAds.h"
@@ -33,12 +34,21 @@ void guarded(F&& f) {
 
 double NativeAdScene::loadingWaitSeconds() {
   const auto& text = ZibAdSdk::AdIDs::LoadingWaitTimeOnGameStart.get();
-  if (!text || text->empty()) return kDefaultWaitSeconds;
-  char* end = nullptr;
-  const double v = std::strtod(text->c_str(), &end);
-  while (end && (*end == ' ' || *end == '\t')) ++end;
-  if (!end || *end != '\0' || !std::isfinite(v)) return kDefaultWaitSeconds;
-  return v;
+  if (!text) return kDefaultWaitSeconds;
+  // A decimal number with optional surrounding blanks and sign; no hex, no
+  // locale (strtod would take "0x10" and a locale's decimal comma).
+  std::string_view v = *text;
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!v.empty() && blank(v.front())) v.remove_prefix(1);
+  while (!v.empty() && blank(v.back())) v.remove_suffix(1);
+  if (!v.empty() && v.front() == '+') {
+    v.remove_prefix(1);
+    if (!v.empty() && v.front() == '-') return kDefaultWaitSeconds;
+  }
+  double seconds = 0;
+  const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seconds, std::chars_format::general);
+  if (v.empty() || ec != std::errc() || end != v.data() + v.size() || !std::isfinite(seconds)) return kDefaultWaitSeconds;
+  return seconds;
 }
 
 void NativeAdScene::OnGUI() {

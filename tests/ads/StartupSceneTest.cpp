@@ -11,6 +11,9 @@
 #include "ads/AdConfigSample.h"
 #include "ads/AdIDs.h"
 #include "ads/CorvaneAds.h"
+#include "ads/MiniADdIcon_script.h"
+#include "ads/NativeAdScene.h"
+#include "ads/ShowLoadingPanel.h"
 #include "ads/NetworkHandler.h"
 #include "ads/StringCipher.h"
 #include "engine/core/Log.h"
@@ -19,6 +22,7 @@
 #include "engine/net/HttpSystem.h"
 #include "engine/net/LoopbackServer.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 
 using namespace ZibAdSdk;
 
@@ -159,6 +163,77 @@ TEST_F(StartupSceneTest, AWrongPasswordLeavesNothingConfigured) {
   world.RunFrames(3, 1 / 30.f);
   EXPECT_EQ(AdIDs::_bannerAdUnitId.get(), "");
   EXPECT_TRUE(world.ads().calls().empty());
+}
+
+TEST_F(StartupSceneTest, NewVersionDialogButtonsShowTheAdPanelAndOpenTheStoreLink) {
+  const std::string link = "market://details?id=com.example.beta";
+  const struct {
+    const char* button;
+    const char* forceOnCancel;
+    bool opens;
+  } cases[] = {{"UpdateButton", "0", true}, {"CancelButton", "0", false}, {"CancelButton", "1", true}};
+  for (const auto& c : cases) {
+    eng::ResetProgram();
+    writeLocal({{"ShowNewVersionDialog", "1"}, {"ForceDownloadNewGameOnCancelButtonClick", c.forceOnCancel}});
+    MiniADdIcon2_script::miniicon_url = link;
+    world.LoadSceneNow(0);
+    world.RunFrames(3, 1 / 30.f);
+    auto* loading = world.FindObjectOfType<ShowLoadingPanel>();
+    ASSERT_NE(loading, nullptr);
+    eng::GameObject* dialog = loading->DownloadNewGameDialog.get();
+    eng::GameObject* panel = loading->Loading_Panel_NativeAd.get();
+    ASSERT_TRUE(dialog->activeSelf()) << c.button;
+    EXPECT_FALSE(panel->activeSelf()) << c.button;
+    const auto& urls = world.platform().os.openedUrls();
+    const size_t before = urls.size();
+    ASSERT_TRUE(eng::PressButton(world, c.button)) << c.button;
+    EXPECT_FALSE(dialog->activeSelf()) << c.button;
+    EXPECT_TRUE(panel->activeSelf()) << c.button;
+    EXPECT_TRUE(panel->GetComponent<NativeAdScene>()->enabled()) << c.button;
+    EXPECT_EQ(std::vector<std::string>(urls.begin() + static_cast<long>(before), urls.end()),
+              c.opens ? std::vector<std::string>{link} : std::vector<std::string>{})
+        << c.button << " " << c.forceOnCancel;
+  }
+}
+
+TEST_F(StartupSceneTest, AdPanelCapLeaves31UnscaledSecondsAfterItWasEnabled) {
+  writeLocal({{"LoadingWaitTimeOnGameStart", "100"}});
+  world.LoadSceneNow(0);
+  auto* ad = world.FindObjectOfType<ShowLoadingPanel>()->Loading_Panel_NativeAd->GetComponent<NativeAdScene>();
+  runUntil([&] { return ad->isActiveAndEnabled(); }, 2);
+  ASSERT_TRUE(ad->isActiveAndEnabled());
+  eng::Time::setTimeScale(0);
+  world.RunFor(31, 0.5f);
+  world.RunFrame(0.5f);  // exactly 31: not yet
+  EXPECT_EQ(world.activeSceneIndex(), 0);
+  world.RunFrames(2, 0.5f);
+  EXPECT_EQ(world.activeSceneIndex(), 1);
+  // The leaving routine was stopped: no standard banner request of its own.
+  EXPECT_FALSE(world.ads().calls().empty());
+  for (const auto& op : sdkOps()) EXPECT_NE(op, "createBanner banner-1");
+}
+
+TEST_F(StartupSceneTest, AWaitThatIsNotANumberGivesSixSeconds) {
+  writeLocal({{"LoadingWaitTimeOnGameStart", "abc"}});
+  world.LoadSceneNow(0);
+  runUntil([&] { return !world.ads().CallsOf("requestRewardedVideo").empty(); }, 2);
+  ASSERT_FALSE(world.ads().CallsOf("requestRewardedVideo").empty());
+  world.RunFrames(23, 0.25f);
+  EXPECT_EQ(world.activeSceneIndex(), 0);
+  world.RunFrame(0.25f);
+  EXPECT_EQ(world.activeSceneIndex(), 1);
+}
+
+TEST(NativeAdSceneWait, ReadsADecimalNumberOrGivesSixSeconds) {
+  const struct {
+    std::optional<std::string> text;
+    double seconds;
+  } cases[] = {{"2.5", 2.5},   {" 3 ", 3},     {"+1.5", 1.5},  {std::nullopt, 6}, {"", 6},   {"abc", 6},
+               {"2.5abc", 6}, {"0x10", 6},    {"nan", 6},     {"inf", 6},        {"1e999", 6}, {"+-1", 6}};
+  for (const auto& c : cases) {
+    AdIDs::LoadingWaitTimeOnGameStart = c.text;
+    EXPECT_DOUBLE_EQ(NativeAdScene::loadingWaitSeconds(), c.seconds) << c.text.value_or("(absent)");
+  }
 }
 
 }  // namespace
