@@ -244,6 +244,24 @@ class ScriptPlayer {
 }  // namespace
 
 const char* DemoScript(const std::string& build) {
+  if (build == "screens")
+    return R"(# Built-in demo of the screens build: dog chooser, animal chooser, cut-scene.
+wait 0.5
+press play
+wait 1.5                      # the mission-group screen with the dog chooser
+press rightButton
+press rightButton             # dog 3 shown
+press LeftButton
+press LeftButton              # back to dog 1
+press PlayButton              # player mode: the animal chooser
+wait 0.5
+press Next
+press Select                  # on to the cut-scene
+wait 5                        # the car drives, then the menu loads (no level chosen)
+key Escape
+wait 0.5
+press ButtonYes
+)";
   if (build == "dog")
     return R"(# Built-in demo of the dog build: start-up, main menu, exit dialog.
 wait 1

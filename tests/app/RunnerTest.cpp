@@ -38,15 +38,18 @@ TEST(Runner, DemoWalksIntoALevelAndBackAndQuits) {
   EXPECT_TRUE(HasLine(r, "quit"));
 }
 
-TEST(Runner, DogBuildDemo) {
-  app::RunnerOptions o;
-  o.build = "dog";
-  o.memoryPrefs = true;
-  o.printTrace = false;
-  std::ostringstream out, err;
-  app::RunResult r = app::RunGame(o, out, err);
-  EXPECT_EQ(r.exitCode, 0) << err.str();
-  EXPECT_TRUE(HasLine(r, "quit"));
+TEST(Runner, EveryBuildHasADemoThatRunsCleanly) {
+  for (const char* build : {"dog", "screens"}) {
+    SCOPED_TRACE(build);
+    app::RunnerOptions o;
+    o.build = build;
+    o.memoryPrefs = true;
+    o.printTrace = false;
+    std::ostringstream out, err;
+    app::RunResult r = app::RunGame(o, out, err);
+    EXPECT_EQ(r.exitCode, 0) << err.str();
+    EXPECT_TRUE(HasLine(r, "quit"));
+  }
 }
 
 TEST(Runner, SameScriptSameTrace) {
