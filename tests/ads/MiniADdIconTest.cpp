@@ -229,6 +229,18 @@ TEST_F(MiniAdIconTest, PictureCycleShowsAndFadesOnARealTimeSchedule) {
   EXPECT_EQ(changes, expected);
 }
 
+TEST_F(MiniAdIconTest, CycleHidesTheIconWhenAPictureIsNeitherCachedNorDownloadable) {
+  for (int p = 0; p < 3; ++p) cache(p, kPng);
+  serve(Body::Missing, Body::Missing, Body::Missing);
+  auto w = newRun(packageUrl());
+  eng::GameObject& icon = makeIcon(*w);
+  w->RunFrames(2, 0.25f);
+  fs::remove(file(1));
+  runUntil(*w, [&] { return !icon.activeSelf(); }, 80);  // the first alternate is due after 5.5 s
+  EXPECT_FALSE(icon.activeSelf());
+  EXPECT_EQ(requestsOf(1), 1);
+}
+
 TEST_F(MiniAdIconTest, DrawingComponents) {
   for (int p = 0; p < 3; ++p) cache(p, kPng);
   auto w = newRun("http://127.0.0.1:1/icons/abc.png");
