@@ -53,10 +53,13 @@ void Component::StopCoroutine(std::string_view name) { gameObject_->world().rout
 void Component::StopCoroutine(RoutineId id) { gameObject_->world().routines().Stop(id); }
 void Component::StopAllCoroutines() { gameObject_->world().routines().StopAll(*this); }
 
+// A call scheduled on a component that is being destroyed would outlive it.
 void Component::Invoke(std::string_view name, double delay) {
+  if (destroying_ || gameObject_->destroyed()) return;
   gameObject_->world().routines().AddInvoke(*this, name, delay, -1);
 }
 void Component::InvokeRepeating(std::string_view name, double delay, double rate) {
+  if (destroying_ || gameObject_->destroyed()) return;
   gameObject_->world().routines().AddInvoke(*this, name, delay, rate < 0 ? 0 : rate);
 }
 void Component::CancelInvoke() { gameObject_->world().routines().CancelInvokes(*this, {}); }

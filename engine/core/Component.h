@@ -100,6 +100,7 @@ class Component : public Object {
   void StopAllCoroutines();
 
   // Named calls.
+  // Ignored on a component (or object) that is being destroyed.
   void Invoke(std::string_view name, double delay);
   void InvokeRepeating(std::string_view name, double delay, double rate);
   void CancelInvoke();

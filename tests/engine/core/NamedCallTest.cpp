@@ -54,3 +54,26 @@ TEST_F(NamedCallTest, UnknownOperationIsLoggedAndTolerated) {
   EXPECT_TRUE(rec->CallOperation("Ping"));
   EXPECT_EQ(world.FindComponentByClass("Recorder"), rec);
 }
+
+namespace {
+// Schedules a call on itself while it is being destroyed.
+struct LastCall : Recorder {
+  ENG_COMPONENT_NO_OPS(LastCall, Recorder)
+  void OnDestroy() override {
+    Invoke("Ping", 0.0);
+    InvokeRepeating("Ping", 0.0, 0.1);
+  }
+};
+}  // namespace
+
+TEST_F(NamedCallTest, CallsScheduledWhileBeingDestroyedAreDropped) {
+  eng::GameObject& o = world.CreateObject("last");
+  LastCall* own = o.AddComponent<LastCall>();
+  LastCall* onObject = world.CreateObject("other").AddComponent<LastCall>();
+  eng::Destroy(own);
+  eng::Destroy(&onObject->gameObject());
+  world.RunFrame(kFrame);
+  EXPECT_EQ(world.routines().pending(), 0u);
+  world.RunFrames(3, kFrame);
+  EXPECT_EQ(Count("r.Ping"), 0);
+}
