@@ -101,12 +101,12 @@ bool World::LoadSceneNow(int index) {
   }
   loading_ = false;
   EndDeferral();
-  for (auto& s : systems_) Guard(nullptr, "SceneStarted", [&] { s->SceneStarted(); });
+  forEachSystem("SceneStarted", [](WorldSystem& s) { s.SceneStarted(); });
   return true;
 }
 
 void World::unloadScene() {
-  for (auto& s : systems_) Guard(nullptr, "SceneUnloading", [&] { s->SceneUnloading(); });
+  forEachSystem("SceneUnloading", [](WorldSystem& s) { s.SceneUnloading(); });
   std::vector<Ref<GameObject>> roots;
   for (const auto& o : objects_)
     if (!o->transform_.parent()) roots.emplace_back(o.get());
@@ -134,7 +134,7 @@ void World::RunFrame(float dt) {
   runStarts();
   runPhysics();
   dispatch(kUpdate);
-  for (auto& s : systems_) Guard(nullptr, "FrameUpdate", [&] { s->FrameUpdate(clock_.deltaTime); });
+  forEachSystem("FrameUpdate", [this](WorldSystem& s) { s.FrameUpdate(clock_.deltaTime); });
   routines_.RunDue();
   dispatch(kLate);
   for (int i = 0; i < guiPassesPerFrame; ++i) dispatch(kGui);
@@ -180,7 +180,7 @@ void World::runPhysics() {
     ++steps;
     clock_.inFixedStep = true;
     dispatch(kFixed);
-    for (auto& s : systems_) Guard(nullptr, "PhysicsStep", [&] { s->PhysicsStep(step); });
+    forEachSystem("PhysicsStep", [step](WorldSystem& s) { s.PhysicsStep(step); });
     clock_.inFixedStep = false;
     ++clock_.physicsSteps;
     routines_.RunPhysicsWaiters();

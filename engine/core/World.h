@@ -172,6 +172,15 @@ class World {
   static void indexRemove(Index& index, const std::string& key, GameObject& o);
   static GameObject* indexFirst(const Index& index, std::string_view key);
   void logGuardFailure(const Component* c, const char* what, const std::exception& e);
+  // Calls f on every module, by index: a hook may make a new module (the
+  // first System<T>() of a kind), which is then called in the same pass.
+  template <class F>
+  void forEachSystem(const char* what, F f) {
+    for (size_t i = 0; i < systems_.size(); ++i) {
+      WorldSystem& s = *systems_[i];
+      Guard(nullptr, what, [&] { f(s); });
+    }
+  }
 
   World* previous_;
   Clock clock_;

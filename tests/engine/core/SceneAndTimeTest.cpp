@@ -69,3 +69,48 @@ TEST(Time, ClocksAndTracedTimeScale) {
   EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0.0f);
   EXPECT_EQ(w.trace().Texts("timescale"), std::vector<std::string>{"0"});
 }
+
+namespace {
+enum class Hook { PhysicsStep, FrameUpdate, SceneStarted, SceneUnloading };
+
+// Makes another module on first use from inside one of its own hooks.
+template <int N>
+struct Late : eng::WorldSystem {
+  explicit Late(eng::World&) {}
+};
+struct Maker : eng::WorldSystem {
+  explicit Maker(eng::World& w) : world(w) {}
+  eng::World& world;
+  Hook hook = Hook::PhysicsStep;
+  void make(Hook h) {
+    if (h == hook) world.System<Late<0>>(), world.System<Late<1>>(), world.System<Late<2>>();
+  }
+  void PhysicsStep(float) override { make(Hook::PhysicsStep); }
+  void FrameUpdate(float) override { make(Hook::FrameUpdate); }
+  void SceneStarted() override { make(Hook::SceneStarted); }
+  void SceneUnloading() override { make(Hook::SceneUnloading); }
+};
+struct Listener : eng::WorldSystem {
+  explicit Listener(eng::World&) {}
+  int calls = 0;
+  void PhysicsStep(float) override { ++calls; }
+  void FrameUpdate(float) override { ++calls; }
+  void SceneStarted() override { ++calls; }
+  void SceneUnloading() override { ++calls; }
+};
+}  // namespace
+
+TEST(Modules, OneMadeInsideAModuleHookLeavesTheOthersCalled) {
+  for (Hook hook : {Hook::PhysicsStep, Hook::FrameUpdate, Hook::SceneStarted, Hook::SceneUnloading}) {
+    SCOPED_TRACE(static_cast<int>(hook));
+    eng::World w;
+    w.SetBuild(ThreeScenes());
+    w.System<Maker>().hook = hook;
+    auto& listener = w.System<Listener>();
+    w.LoadSceneNow(0);
+    w.RunFrame(0.02f);
+    w.LoadSceneNow(1);
+    EXPECT_NE(w.FindSystem<Late<2>>(), nullptr);
+    EXPECT_EQ(listener.calls, 6) << "each load: unloading, started; one step and one update between";
+  }
+}
