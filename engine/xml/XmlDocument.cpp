@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+
 namespace eng::xml {
 
 const std::string* XmlElement::Attribute(std::string_view attributeName) const {
@@ -11,6 +13,26 @@ const std::string* XmlElement::Attribute(std::string_view attributeName) const {
 }
 
 namespace {
+
+// Deepest element nesting below node (node itself is 1), without recursion.
+size_t depthOf(const pugi::xml_node& node) {
+  size_t depth = 1, deepest = 1;
+  pugi::xml_node at = node.first_child();
+  while (at && at != node) {
+    if (at.type() == pugi::node_element) deepest = std::max(deepest, depth + 1);
+    if (at.first_child()) {
+      ++depth;
+      at = at.first_child();
+      continue;
+    }
+    while (at != node && !at.next_sibling()) {
+      at = at.parent();
+      --depth;
+    }
+    if (at != node) at = at.next_sibling();
+  }
+  return deepest;
+}
 
 // False when an element repeats an attribute name (not well-formed XML).
 bool convert(const pugi::xml_node& node, XmlElement& e) {
@@ -55,6 +77,10 @@ XmlParseResult ParseXml(std::string_view text, const XmlParseOptions& options) {
   }
   if (!root) {
     result.error = "no root element";
+    return result;
+  }
+  if (depthOf(root) > kMaxXmlDepth) {
+    result.error = "elements nested deeper than " + std::to_string(kMaxXmlDepth);
     return result;
   }
   XmlElement converted;

@@ -21,6 +21,10 @@ struct XmlElement {
   const std::string* Attribute(std::string_view attributeName) const;
 };
 
+// Deepest element nesting accepted (the root is depth 1); a deeper document
+// is rejected, so outside text cannot exhaust the stack.
+constexpr size_t kMaxXmlDepth = 256;
+
 struct XmlParseOptions {
   // false: a document that carries a type declaration is rejected.
   // true: the declaration is accepted and ignored (nothing in it is used).

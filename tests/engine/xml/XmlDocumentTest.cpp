@@ -33,3 +33,16 @@ TEST(XmlDocument, ExternalEntitiesAreNotFetched) {
   ASSERT_TRUE(r.ok());
   EXPECT_EQ(*r.root->Attribute("v"), "&x;");
 }
+
+TEST(XmlDocument, NestingIsCappedSoADeepDocumentCannotExhaustTheStack) {
+  auto nested = [](size_t depth) {
+    std::string text;
+    for (size_t i = 0; i < depth; ++i) text += "<a>";
+    for (size_t i = 0; i < depth; ++i) text += "</a>";
+    return text;
+  };
+  EXPECT_TRUE(ParseXml(nested(eng::xml::kMaxXmlDepth)).ok());
+  const auto deep = ParseXml(nested(300000));  // about the size of a 1 MiB download
+  EXPECT_FALSE(deep.ok());
+  EXPECT_NE(deep.error.find("nested"), std::string::npos) << deep.error;
+}
