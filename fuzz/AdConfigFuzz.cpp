@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/AdConfigDocument.h"
+#include "ads/AdIDs.h"
 #include "ads/CorvaneAds.h"
 #include "ads/StringCipher.h"
 #include "engine/core/Program.h"
@@ -14,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   eng::ResetProgram();
   eng::World world;
-  EncryptStringSample::StringCipher::Decrypt(text, "Zb7qK2mXw9Rt4LpV");
+  EncryptStringSample::StringCipher::Decrypt(text, ZibAdSdk::AdIDs::Cipher_Passwords.get());
   ZibAdSdk::ReadStartupDocument(text);
   ZibAdSdk::ReadFullDocument(text);
   ZibAdSdk::CorvaneAds::decryptID(text);
