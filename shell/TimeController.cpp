@@ -62,7 +62,13 @@ void TimeController::Start() {
 }
 
 void TimeController::Update() {
-  const std::string text = ClockText(timeToCompleteLevel);
+  // The text depends only on the whole seconds; rebuild it when they change.
+  const int wholeSeconds = static_cast<int>(timeToCompleteLevel);
+  if (wholeSeconds != textSeconds_ || clockText_.empty()) {
+    textSeconds_ = wholeSeconds;
+    clockText_ = ClockText(timeToCompleteLevel);
+  }
+  const std::string& text = clockText_;
   if (timeToCompleteLevel >= 0 && !isGamePaused) timeToCompleteLevel -= eng::Time::deltaTime();
   if (timeToCompleteLevel <= static_cast<float>(allowed_ - 10)) isAttackMode = true;
   if (timeToCompleteLevel < 0 && !isTimeOver) timeUp();

@@ -45,4 +45,6 @@ class TimeController : public eng::Component {
  private:
   void timeUp();
   int allowed_ = 0;
+  int textSeconds_ = 0;
+  std::string clockText_;
 };
