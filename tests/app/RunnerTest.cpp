@@ -11,6 +11,7 @@ app::RunResult RunScript(const std::string& script, std::string* errText = nullp
   o.scriptText = script;
   o.memoryPrefs = true;
   o.printTrace = false;
+  o.keepTrace = true;
   std::ostringstream out, err;
   app::RunResult r = app::RunGame(o, out, err);
   if (errText) *errText = err.str();
@@ -45,6 +46,7 @@ TEST(Runner, EveryBuildHasADemoThatRunsCleanly) {
     o.build = build;
     o.memoryPrefs = true;
     o.printTrace = false;
+    o.keepTrace = true;
     std::ostringstream out, err;
     app::RunResult r = app::RunGame(o, out, err);
     EXPECT_EQ(r.exitCode, 0) << err.str();
@@ -80,11 +82,11 @@ TEST(Runner, OptionsAreCheckedAndWrittenAsJsonLines) {
   app::RunnerOptions o;
   bool help = false;
   const char* bad[] = {"game", "--frame-time", "0"};
-  EXPECT_FALSE(app::ParseArguments(3, const_cast<char**>(bad), o, help, err));
+  EXPECT_FALSE(app::ParseArguments(3, (bad), o, help, err));
   const char* unknown[] = {"game", "--bogus"};
-  EXPECT_FALSE(app::ParseArguments(2, const_cast<char**>(unknown), o, help, err));
+  EXPECT_FALSE(app::ParseArguments(2, (unknown), o, help, err));
   const char* good[] = {"game", "--build", "city", "--online", "--help"};
-  EXPECT_TRUE(app::ParseArguments(5, const_cast<char**>(good), o, help, err));
+  EXPECT_TRUE(app::ParseArguments(5, (good), o, help, err));
   EXPECT_TRUE(help);
   EXPECT_TRUE(o.online);
 }
