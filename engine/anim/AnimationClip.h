@@ -11,7 +11,7 @@ namespace eng {
 struct AnimationClip {
   std::string name;
   float length = 0.0f;  // seconds; 0 = unknown
-  std::vector<AnimationEvent> events;
+  std::vector<AnimationEvent> events{};
 
   bool empty() const { return name.empty(); }
 };

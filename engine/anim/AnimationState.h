@@ -15,7 +15,7 @@ struct AnimationState {
   float weight = 0.0f;
   bool loop = false;
   bool enabled = false;  // playing
-  std::vector<AnimationEvent> events;  // the clip's, in time order
+  std::vector<AnimationEvent> events{};  // the clip's, in time order
   bool atStart = false;  // played and not advanced yet: events at 0 are due
 };
 
