@@ -114,7 +114,7 @@ void Animation::Update() {
                            SendClipEvent(gameObject(), states_[i].name, e);
                            return plays_ == before;
                          });
-      if (plays_ != before) continue;  // an event changed the clips
+      if (plays_ != before) return;  // an event changed the clips: they go on next update
     }
     s.atStart = false;
     if (ends) s.enabled = false;

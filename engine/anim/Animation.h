@@ -12,7 +12,8 @@
 // passes them, by the rules in ClipEvents.h: in time order, events at 0 in
 // the first update after Play, once per turn of a looping clip of known
 // length. A non-looping clip fires the events up to its length, then stops.
-// An event whose call plays or stops clips ends that update's events.
+// An event whose call plays or stops clips ends that update: a clip it
+// played starts advancing in the next one.
 #include <cstdint>
 #include <deque>
 #include <map>
