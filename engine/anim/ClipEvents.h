@@ -38,9 +38,9 @@ template <class Events, class Fire>
 void ForEachPassedEvent(Events events, const ClipSpan& span, Fire fire) {
   constexpr int kMaxTurns = 16;
   const bool turns = span.loopLength > 0;
-  const int first = turns ? static_cast<int>(std::floor(span.from / span.loopLength)) : 0;
-  const int last = turns ? std::min(static_cast<int>(std::floor(span.to / span.loopLength)), first + kMaxTurns) : 0;
-  for (int turn = first; turn <= last; ++turn) {
+  const double first = turns ? std::floor(span.from / span.loopLength) : 0.0;
+  const double last = turns ? std::min(std::floor(span.to / span.loopLength), first + kMaxTurns) : 0.0;
+  for (double turn = first; turn <= last; ++turn) {
     for (size_t e = 0; e < events().size(); ++e) {
       const double at = turn * span.loopLength + events()[e].time;
       const bool passed = (at > span.from || (span.fromStart && at >= span.from)) && at <= span.to;
