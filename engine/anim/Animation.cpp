@@ -1,5 +1,6 @@
 #include "engine/anim/Animation.h"
 
+#include "engine/anim/ClipEvents.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 
@@ -18,11 +19,15 @@ const AnimationState* Animation::find(std::string_view name) const {
 }
 
 void Animation::AddClip(const AnimationClip& c) {
+  std::vector<AnimationEvent> events = c.events;
+  SortClipEvents(events);
   if (AnimationState* s = find(c.name)) {
     s->length = c.length;
+    s->events = std::move(events);
     return;
   }
   states_.push_back(AnimationState{c.name, c.length});
+  states_.back().events = std::move(events);
   index_.emplace(c.name, states_.size() - 1);
   if (clip.empty()) clip = c.name;
 }
@@ -51,6 +56,8 @@ bool Animation::Play(std::string_view name) {
   s->enabled = true;
   s->weight = 1.0f;
   s->time = 0.0f;
+  s->atStart = true;
+  ++plays_;
   lastPlayed_ = s->name;
   lastFade_ = 0.0f;
   return true;
@@ -63,6 +70,7 @@ bool Animation::CrossFade(std::string_view name, float fadeLength) {
 }
 
 void Animation::Stop() {
+  ++plays_;
   for (AnimationState& s : states_) {
     s.enabled = false;
     s.time = 0.0f;
@@ -71,6 +79,7 @@ void Animation::Stop() {
 
 void Animation::Stop(std::string_view name) {
   if (AnimationState* s = find(name)) {
+    ++plays_;
     s->enabled = false;
     s->time = 0.0f;
   }
@@ -89,13 +98,26 @@ bool Animation::isPlaying() const {
 
 void Animation::Update() {
   const float dt = Time::deltaTime();
-  for (AnimationState& s : states_) {
+  const size_t count = states_.size();  // an event may add clips
+  for (size_t i = 0; i < count; ++i) {
+    AnimationState& s = states_[i];
     if (!s.enabled) continue;
+    const float from = s.time;
     s.time += dt * s.speed;
-    if (!s.loop && s.length > 0.0f && s.time >= s.length) {
-      s.enabled = false;
-      s.time = s.length;
+    const bool ends = !s.loop && s.length > 0.0f && s.time >= s.length;
+    if (ends) s.time = s.length;
+    if (!s.events.empty()) {
+      const uint64_t before = plays_;
+      const ClipSpan span{from, s.time, s.atStart, s.loop ? s.length : 0.0};
+      ForEachPassedEvent([&]() -> const std::vector<AnimationEvent>& { return states_[i].events; }, span,
+                         [&](const AnimationEvent& e) {
+                           SendClipEvent(gameObject(), states_[i].name, e);
+                           return plays_ == before;
+                         });
+      if (plays_ != before) return;  // an event changed the clips: they go on next update
     }
+    s.atStart = false;
+    if (ends) s.enabled = false;
   }
 }
 

@@ -7,6 +7,14 @@
 // operator[] with an unknown name adds an empty clip of that name on demand,
 // so game code that tweaks a clip's speed before it is added keeps working.
 // References returned by operator[] stay valid while the component lives.
+//
+// Events (AnimationClip::events) fire from Update as the playing clip's time
+// passes them, by the rules in ClipEvents.h: in time order, events at 0 in
+// the first update after Play, once per turn of a looping clip of known
+// length. A non-looping clip fires the events up to its length, then stops.
+// An event whose call plays or stops clips ends that update: a clip it
+// played starts advancing in the next one.
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <string>
@@ -60,6 +68,7 @@ class Animation : public Component {
   std::map<std::string, size_t, std::less<>> index_;
   std::string lastPlayed_;
   float lastFade_ = 0.0f;
+  uint64_t plays_ = 0;  // Play and Stop calls, so an event can tell it changed the clips
 };
 
 }  // namespace eng

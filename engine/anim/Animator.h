@@ -6,10 +6,21 @@
 // written reads as false / 0. Triggers stay set until ResetTrigger (no
 // transition consumes them). Writes are accepted while disabled.
 // Nothing is traced: animation changes are frequent and carry no outcome.
+//
+// States may be given a clip (AddState). While such a state is current and
+// the animator is enabled, Update advances its normalised time by scaled
+// time x speed / the clip's length (past 1 when a clip without loop ends, as
+// the count of turns for a looping one) and raises the clip's events by the
+// rules in ClipEvents.h (once for a clip without loop). A state without a
+// clip keeps the time it was played at.
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
+
+#include "engine/anim/AnimationClip.h"
 
 #include "engine/core/Component.h"
 
@@ -63,20 +74,32 @@ class Animator : public Component {
 
   bool HasParameter(std::string_view name) const { return params_.count(StringToHash(name)) != 0; }
 
+  // Time argument of Play and CrossFade meaning "no time given".
+  static constexpr float kKeepTime = -std::numeric_limits<float>::infinity();
+
   // Starts a state at once. layer -1 means the base layer; layers are not
-  // told apart.
-  void Play(std::string_view state, int layer = -1, float normalizedTime = 0.0f);
+  // told apart. Without a time, a state that is already the current one goes
+  // on untouched (no restart), and another state starts at 0. With a time
+  // (Play(state, -1, 0.0f) restarts), the state starts at that normalised
+  // time whether or not it is current.
+  void Play(std::string_view state, int layer = -1, float normalizedTime = kKeepTime);
   // Blends into a state over duration (normalised); recorded, not simulated.
-  void CrossFade(std::string_view state, float duration, int layer = -1, float normalizedTime = 0.0f);
+  // The same rule as Play for a state that is already current.
+  void CrossFade(std::string_view state, float duration, int layer = -1, float normalizedTime = kKeepTime);
   const std::string& currentState() const { return state_.name; }
   const std::string& previousState() const { return previous_; }
   float lastCrossFadeDuration() const { return crossFade_; }
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
-  // Play and CrossFade calls so far.
+  // Play and CrossFade calls that entered or restarted a state.
   int stateChanges() const { return stateChanges_; }
+
+  // Gives a state its clip (length and events); replaces an earlier one.
+  void AddState(std::string_view state, const AnimationClip& clip, bool loop = false);
 
   float speed = 1.0f;
   bool applyRootMotion = false;
+
+  void Update() override;
 
  private:
   enum class Kind : uint8_t { Bool, Float, Int, Trigger };
@@ -90,9 +113,19 @@ class Animator : public Component {
   };
   Param& param(int id, Kind kind);
   const Param* find(int id) const;
-  void enter(std::string_view state, float normalizedTime);
+  // False when the state is current and no time was given.
+  bool enter(std::string_view state, float normalizedTime);
+
+  struct StateClip {
+    std::string clip;
+    float length = 0.0f;
+    bool loop = false;
+    std::vector<AnimationEvent> events;
+  };
 
   std::unordered_map<int, Param> params_;
+  std::unordered_map<int, StateClip> clips_;  // by state hash
+  bool atStart_ = false;  // played and not advanced yet
   AnimatorStateInfo state_;
   std::string previous_;
   float crossFade_ = 0.0f;
