@@ -93,6 +93,33 @@ TEST_F(FlowTest, DemoWalkFromStartUpThroughALevelBackToTheMenuAndOut) {
   EXPECT_TRUE(world.trace().Contains("scene", "Level2"));
 }
 
+TEST_F(FlowTest, FinishingTheLastLevelOpensTheNextGroupAndAReplayOpensNoMore) {
+  eng::PlayerPrefs::SetInt("Missio1_levelOpen", 8);  // every level of the first group open
+  Start("city", 1);
+  for (int play = 0; play < 2; ++play) {
+    SCOPED_TRACE(play);
+    ToLevelList();
+    ASSERT_TRUE(Open("Level9"));
+    Press("Level9");
+    Wait(0.1);
+    ASSERT_EQ(world.activeSceneName(), "Level9");
+    world.FindObjectOfType<GameDialogs_qx08>()->Dia_Success();
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("Missio1_levelOpen"), 10);
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("MissionOpen"), 2);
+    Press("Btn_Main");
+    Wait(0.1);
+    ASSERT_EQ(world.activeSceneName(), "MainMenu");
+  }
+  Press("play");
+  Wait(1.1);
+  ASSERT_EQ(world.activeSceneName(), "MissionSelection");
+  EXPECT_EQ(eng::PlayerPrefs::GetInt("MissionOpen"), 2);
+  EXPECT_TRUE(Open("Group2"));
+  EXPECT_FALSE(Shown("Group2Lock"));
+  EXPECT_FALSE(Open("Group3"));
+  EXPECT_TRUE(Shown("Group3Lock"));
+}
+
 TEST_F(FlowTest, FreshMissionGroupScreenOpensOneGroupAndTheSecondButtonChoosesGroupOne) {
   Start("city", 2);
   Wait(0.1);

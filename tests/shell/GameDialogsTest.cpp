@@ -150,6 +150,35 @@ TEST_F(HubTest, MissionGroupOpensOnlyWhenTheGroupFirstReachesItsEnd) {
   EXPECT_EQ(eng::PlayerPrefs::GetInt("MissionOpen"), 2) << "a replay opens nothing more";
 }
 
+TEST_F(HubTest, FinishingAGroupOpensTheNextGroupOnceWhateverTheReplays) {
+  // 15 scenes: a success at build index 14 saves 12 and reaches the threshold.
+  struct Case {
+    int group;
+    int openBefore;
+    int openAfter;
+  };
+  const Case cases[] = {{0, 1, 2}, {2, 1, 4}, {3, 2, 5}, {1, 6, 6}, {0, 9, 9}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "group " << c.group << " open " << c.openBefore);
+    eng::World w;
+    w.SetBuild(LevelBuild(15));
+    eng::PlayerPrefs::SetInt("MissionOpen", c.openBefore);
+    MissionOneSelection_qx08::MissionOpen = c.openBefore;
+    MissionOneSelection_qx08::SelectedPlayer = c.group;
+    const std::string key = "Missio" + std::to_string(c.group + 1) + "_levelOpen";
+    for (int play = 0; play < 3; ++play) {
+      SCOPED_TRACE(play);
+      eng::PlayerPrefs::SetInt(key, 8);  // what the level list leaves between two plays
+      w.LoadSceneNow(14);
+      w.RunFrame(kFrame);
+      w.FindObjectOfType<GameDialogs_qx08>()->Dia_Success();
+      EXPECT_EQ(eng::PlayerPrefs::GetInt(key), 12);
+      EXPECT_EQ(eng::PlayerPrefs::GetInt("MissionOpen"), c.openAfter);
+      EXPECT_EQ(int(MissionOneSelection_qx08::MissionOpen), c.openAfter);
+    }
+  }
+}
+
 TEST_F(HubTest, BackKeyOpensThePauseDialogOnlyAfterAResume) {
   Open(3);
   ASSERT_TRUE(startmission_qx08::again) << "locked from program start";
