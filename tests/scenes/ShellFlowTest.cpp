@@ -36,11 +36,15 @@ struct FlowTest : ::testing::Test {
     for (const auto& c : world.ads().CallsOf("showInterstitial")) n += c.adUnit == unit;
     return n;
   }
-  // Menu -> Play -> group 1 -> level list.
-  void ToLevelList() {
+  // Menu -> Play -> mission groups.
+  void ToMissionGroups() {
     Press("play");
     Wait(1.1);
     ASSERT_EQ(world.activeSceneName(), "MissionSelection");
+  }
+  // Menu -> Play -> group 1 -> level list.
+  void ToLevelList() {
+    ToMissionGroups();
     Press("Group1");
     Wait(1.1);
     ASSERT_EQ(world.activeSceneName(), "LevelSelection");
@@ -110,9 +114,7 @@ TEST_F(FlowTest, FinishingTheLastLevelOpensTheNextGroupAndAReplayOpensNoMore) {
     Wait(0.1);
     ASSERT_EQ(world.activeSceneName(), "MainMenu");
   }
-  Press("play");
-  Wait(1.1);
-  ASSERT_EQ(world.activeSceneName(), "MissionSelection");
+  ToMissionGroups();
   EXPECT_EQ(eng::PlayerPrefs::GetInt("MissionOpen"), 2);
   EXPECT_TRUE(Open("Group2"));
   EXPECT_FALSE(Shown("Group2Lock"));
