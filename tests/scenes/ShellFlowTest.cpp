@@ -136,6 +136,22 @@ TEST_F(FlowTest, FreshMissionGroupScreenOpensOneGroupAndTheSecondButtonChoosesGr
   EXPECT_EQ(eng::PlayerPrefs::GetInt("Missio2_levelOpen"), 1);
 }
 
+TEST_F(FlowTest, OnlyTheDogBuildsLevelListOffersRaces) {
+  const std::pair<const char*, bool> cases[] = {{"city", false}, {"dog", true}};
+  for (auto [build, races] : cases) {
+    SCOPED_TRACE(build);
+    eng::World w;
+    w.SetBuild(scenes::MakeBuild(build));
+    w.LoadSceneNow(w.build().IndexOf("LevelSelection"));
+    w.RunFrame(kFrame);
+    for (const char* name : {"QuickRace", "UnlockT1", "UnlockT3", "btnT1", "btnT3", "AllContents"})
+      EXPECT_EQ(w.Find(name) != nullptr, races) << name;
+    EXPECT_EQ(w.FindObjectOfType<ManageTourment_qx08>() != nullptr, races) << "the panel with the stage buttons";
+    EXPECT_EQ(eng::PlayerPrefs::HasKey("OpenTournment1"), races) << "only a tournament panel creates its keys";
+    EXPECT_TRUE(w.Find("Level1") && w.Find("Back"));
+  }
+}
+
 TEST_F(FlowTest, TournamentPurchases) {
   struct Case {
     int coins;
