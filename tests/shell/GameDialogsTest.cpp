@@ -33,7 +33,12 @@ struct HubTest : ::testing::Test {
   eng::World world;
   GameDialogs_qx08* hub = nullptr;
 
-  void SetUp() override { ZibAdSdk::AdIDs::_interstitialOnGpEndId = "gp-end"; }
+  void SetUp() override {
+    ZibAdSdk::AdIDs::_interstitialOnGpEndId = "gp-end";
+    ZibAdSdk::AdIDs::_bannerAdUnitId = "banner";
+    ZibAdSdk::AdIDs::_bannerAdUnit2Id = "banner-2";
+    ZibAdSdk::AdIDs::_BigBannerAdUnitId = "big";
+  }
 
   void Open(int index, int scenes = 6, bool withVehicleManager = true) {
     world.SetBuild(LevelBuild(scenes, withVehicleManager));
@@ -63,8 +68,8 @@ TEST_F(HubTest, SuccessRunsTheAdStepThenFreezesTimeAndRecordsProgress) {
 
   std::vector<std::string> ops;
   for (const auto& c : world.ads().calls()) ops.push_back(c.op + ":" + c.adUnit);
-  EXPECT_EQ(ops, (std::vector<std::string>{"hideBanner:", "showBanner:", "showBanner:", "showInterstitial:gp-end",
-                                           "requestInterstitial:gp-end"}));
+  EXPECT_EQ(ops, (std::vector<std::string>{"hideBanner:banner", "showBanner:big", "showBanner:banner-2",
+                                           "showInterstitial:gp-end", "requestInterstitial:gp-end"}));
   EXPECT_TRUE(Shown("success"));
   EXPECT_FALSE(Shown("GameControls"));
   EXPECT_FALSE(Shown("timebg"));
