@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -131,6 +132,54 @@ TEST_F(StartupSceneTest, FetchFailuresFallBackToTheResourceCopy) {
     world.LoadSceneNow(0);
     runUntil([&] { return CorvaneAds::corvaneAdsSdk_initialized.get(); }, 10);
     EXPECT_EQ(AdIDs::FlurryID.get(), "from-resource") << c.name;
+  }
+}
+
+TEST_F(StartupSceneTest, LaterVisitsSaveTheLinksAgainButReadAndFetchNothing) {
+  std::atomic<int> fetches{0};
+  server.routes().Get("/config.xml", [&](const httplib::Request&, httplib::Response& res) {
+    ++fetches;
+    res.set_content(ads_test::Document({{"FlurryID", "from-server"}}), "text/xml");
+  });
+  server.routes().Get("/gone.xml", [&](const httplib::Request&, httplib::Response& res) {
+    ++fetches;
+    res.status = 404;
+  });
+  server.Start();
+  // The second case has no resource copy either: nothing but the local file is read.
+  const struct {
+    const char* name;
+    const char* path;
+  } cases[] = {{"download read", "/config.xml"}, {"download and resource copy failed", "/gone.xml"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::ResetProgram();
+    fetches = 0;
+    writeLocal({{"xmlURL", server.Url("http", c.path)}});
+    world.LoadSceneNow(0);
+    // In this world's second run the SDK is initialised already: that visit
+    // leaves by the ad panel's 31 s cap.
+    runUntil([&] { return world.activeSceneIndex() == 1; }, 35);
+    ASSERT_EQ(world.activeSceneIndex(), 1);
+    EXPECT_TRUE(CorvaneAds::corvaneAdsSdk_initialized);
+    EXPECT_EQ(fetches, 1);
+
+    writeLocal({{"xmlURL", server.Url("http", c.path)}, {"_bannerAdUnitId", "changed"}});
+    for (const char* key : {"BundleIdentifier", "PrivacyPolicy", "MoreApps"}) world.prefs().DeleteKey(key);
+    const std::vector<std::string> sdkBefore = sdkOps();
+    const size_t events = world.analytics().events().size();
+    world.LoadSceneNow(0);
+    runUntil([] { return false; }, 40);
+    EXPECT_EQ(world.activeSceneIndex(), 0) << "no panel step and no leaving routine";
+    EXPECT_EQ(AdIDs::_bannerAdUnitId.get(), "banner-1");
+    EXPECT_EQ(fetches, 1);
+    EXPECT_EQ(sdkOps(), sdkBefore);
+    EXPECT_EQ(world.analytics().events().size(), events);
+    EXPECT_EQ(world.prefs().GetString("BundleIdentifier", ""), kApp);
+    EXPECT_FALSE(world.prefs().GetString("PrivacyPolicy", "").empty());
+    EXPECT_FALSE(world.prefs().GetString("MoreApps", "").empty());
+    world.RunFrames(40, 1 / 30.f);
+    EXPECT_EQ(world.activeSceneIndex(), 1) << "the 41 s cap";
   }
 }
 
