@@ -51,8 +51,8 @@ class StartupSceneTest : public ::testing::Test {
     std::ofstream(dir / (kApp + ".xml"))
         << EncryptStringSample::StringCipher::Encrypt(ads_test::Document(changes), AdIDs::Cipher_Passwords.get());
   }
-  void writeResource(const std::string& flurry) {
-    std::ofstream(dir / (kApp + ".txt")) << ads_test::Document({{"FlurryID", flurry}});
+  void writeResource(const std::map<std::string, std::optional<std::string>>& changes) {
+    std::ofstream(dir / (kApp + ".txt")) << ads_test::Document(changes);
   }
   // Frames of 1/30 s until `done`; while a fetch runs, waits on its socket
   // (bounded) between frames.
@@ -128,7 +128,7 @@ TEST_F(StartupSceneTest, FetchFailuresFallBackToTheResourceCopy) {
     NetworkHandler::timeoutSeconds = 0.5;
     NetworkHandler::maxReplyBytes = size_t{4096};
     writeLocal({{"xmlURL", c.url}});
-    writeResource("from-resource");
+    writeResource({{"FlurryID", "from-resource"}});
     world.LoadSceneNow(0);
     runUntil([&] { return CorvaneAds::corvaneAdsSdk_initialized.get(); }, 10);
     EXPECT_EQ(AdIDs::FlurryID.get(), "from-resource") << c.name;
@@ -221,12 +221,16 @@ TEST_F(StartupSceneTest, NewVersionDialogButtonsShowTheAdPanelAndOpenTheStoreLin
     const char* forceOnCancel;
     bool opens;
   } cases[] = {{"UpdateButton", "0", true}, {"CancelButton", "0", false}, {"CancelButton", "1", true}};
+  world.platform().settings.isAndroid = true;
   for (const auto& c : cases) {
     eng::ResetProgram();
+    // The download is refused, so the second package comes from the resource copy.
     writeLocal({{"ShowNewVersionDialog", "1"}, {"ForceDownloadNewGameOnCancelButtonClick", c.forceOnCancel}});
-    MiniADdIcon2_script::miniicon_url = link;
+    writeResource({{"FlurryID", "from-resource"}, {"ForceDownloadNewGameOnCancelButtonClick", c.forceOnCancel}});
     world.LoadSceneNow(0);
-    world.RunFrames(3, 1 / 30.f);
+    ASSERT_NE(world.Find("MiniAdIcon2"), nullptr) << "on before the dialog can be pressed";
+    runUntil([] { return !MiniADdIcon2_script::miniicon_url.get().empty(); }, 5);
+    EXPECT_EQ(AdIDs::FlurryID.get(), "from-resource");
     auto* loading = world.FindObjectOfType<ShowLoadingPanel>();
     ASSERT_NE(loading, nullptr);
     eng::GameObject* dialog = loading->DownloadNewGameDialog.get();
