@@ -14,6 +14,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 namespace eng {
 namespace {
@@ -129,6 +130,7 @@ std::string SecondsText(double seconds) {
 struct HttpClient::Impl {
   CURLM* multi = nullptr;
   std::unordered_map<CURL*, std::unique_ptr<Transfer>> transfers;
+  std::string caFile;
 
   bool Configure(CURL* easy, Transfer& t, const std::string& url, const HttpOptions& options);
   void Finish(CURL* easy, CURLcode result);
@@ -162,7 +164,7 @@ bool HttpClient::Impl::Configure(CURL* easy, Transfer& t, const std::string& url
 #endif
             Set(easy, CURLOPT_SSL_VERIFYPEER, 1L) && Set(easy, CURLOPT_SSL_VERIFYHOST, 2L) &&
             Set(easy, CURLOPT_ACCEPT_ENCODING, "");
-  if (ok && !options.caFile.empty()) ok = Set(easy, CURLOPT_CAINFO, options.caFile.c_str());
+  if (ok && !caFile.empty()) ok = Set(easy, CURLOPT_CAINFO, caFile.c_str());
   if (ok && options.timeoutSeconds > 0) {
     const double ms = std::ceil(options.timeoutSeconds * 1000.0);
     ok = Set(easy, CURLOPT_TIMEOUT_MS, ms >= double(LONG_MAX) ? LONG_MAX : std::max(1L, long(ms)));
@@ -247,6 +249,8 @@ HttpRequest::Ptr HttpClient::Get(const std::string& url, const HttpOptions& opti
   }
   return request;
 }
+
+void HttpClient::SetCaFile(std::string pemFile) { impl_->caFile = std::move(pemFile); }
 
 void HttpClient::Poll() {
   if (impl_->transfers.empty()) return;

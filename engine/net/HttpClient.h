@@ -35,6 +35,11 @@ class HttpClient {
   // Number of http(s) transfers still running.
   size_t active() const;
 
+  // PEM file of the certificate authorities that later https transfers
+  // trust; empty (the default): the system's. Lets a test serve https on
+  // the loopback interface.
+  void SetCaFile(std::string pemFile);
+
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;

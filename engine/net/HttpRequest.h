@@ -15,9 +15,6 @@ struct HttpOptions {
   // Largest body accepted; a longer reply is aborted and reported as an error.
   // Also applies to files read from disk.
   size_t maxBytes = 1 << 20;
-  // PEM file of the certificate authorities https trusts; empty: the
-  // system's. Lets a test serve https on the loopback interface.
-  std::string caFile;
 };
 
 class HttpRequest {

@@ -234,7 +234,9 @@ TEST_F(StartupSceneTest, PanelStepMirrorsTheDelaySwitchesAndStartsAnalyticsWithT
     // Without a key the step ends before the session: no session, no event.
     EXPECT_EQ(world.analytics().sessions(), sessions + (c.flurry ? 1 : 0));
     EXPECT_EQ(world.analytics().events().size(), events + (c.flurry ? 1 : 0));
-    if (c.flurry) EXPECT_EQ(world.analytics().sessionKey(), *c.flurry);
+    if (c.flurry) {
+      EXPECT_EQ(world.analytics().sessionKey(), *c.flurry);
+    }
   }
 }
 
@@ -262,7 +264,9 @@ TEST_F(StartupSceneTest, MiniIconAndBigBannerFollowTheirSwitchesOnEveryPass) {
     ASSERT_TRUE(ad->isActiveAndEnabled());
     EXPECT_EQ(ad->MiniAdIcon1->activeSelf(), c.iconAfter);
     EXPECT_EQ(bigBannerHides() - hides >= 9, c.bigBannerHidden) << bigBannerHides() - hides << " hides";
-    if (!c.bigBannerHidden) EXPECT_EQ(bigBannerHides(), hides);
+    if (!c.bigBannerHidden) {
+      EXPECT_EQ(bigBannerHides(), hides);
+    }
     EXPECT_EQ(ad->MopubManagerGameObj->GetComponent<MoPubManager>()->adUnitId, c.sdkSetUp ? "banner-1" : "");
   }
 }

@@ -272,13 +272,13 @@ TEST(HttpClient, HttpsFollowsRedirectsOnlyToHttps) {
   secure.routes().Get("/down", [down](const auto&, auto& res) { res.set_redirect(down); });
   secure.Start();
   const auto pem = std::filesystem::temp_directory_path() / ("loopback_ca_" + std::to_string(::getpid()) + ".pem");
-  HttpOptions trusting;
-  trusting.caFile = identity.WritePem(pem);
-  ASSERT_FALSE(trusting.caFile.empty());
+  const std::string trusted = identity.WritePem(pem);
+  ASSERT_FALSE(trusted.empty());
 
   HttpClient client;
-  const auto stay = client.Get(secure.Url("https", "/stay"), trusting);
-  const auto down1 = client.Get(secure.Url("https", "/down"), trusting);
+  client.SetCaFile(trusted);
+  const auto stay = client.Get(secure.Url("https", "/stay"), {});
+  const auto down1 = client.Get(secure.Url("https", "/down"), {});
   const bool finished = RunUntilDone(client, {stay, down1});
   std::filesystem::remove(pem);
   ASSERT_TRUE(finished);
