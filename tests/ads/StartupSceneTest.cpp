@@ -4,14 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "ads/AdConfigSample.h"
 #include "ads/AdIDs.h"
 #include "ads/CorvaneAds.h"
 #include "ads/MiniADdIcon_script.h"
+#include "ads/MoPubManager.h"
 #include "ads/NativeAdScene.h"
 #include "ads/ShowLoadingPanel.h"
 #include "ads/NetworkHandler.h"
@@ -50,8 +53,8 @@ class StartupSceneTest : public ::testing::Test {
     std::ofstream(dir / (kApp + ".xml"))
         << EncryptStringSample::StringCipher::Encrypt(ads_test::Document(changes), AdIDs::Cipher_Passwords.get());
   }
-  void writeResource(const std::string& flurry) {
-    std::ofstream(dir / (kApp + ".txt")) << ads_test::Document({{"FlurryID", flurry}});
+  void writeResource(const std::map<std::string, std::optional<std::string>>& changes) {
+    std::ofstream(dir / (kApp + ".txt")) << ads_test::Document(changes);
   }
   // Frames of 1/30 s until `done`; while a fetch runs, waits on its socket
   // (bounded) between frames.
@@ -62,6 +65,17 @@ class StartupSceneTest : public ::testing::Test {
       world.RunFrame(1 / 30.f);
       if (auto* http = world.FindSystem<eng::HttpSystem>(); http && http->client().active()) http->client().Wait(20);
     }
+  }
+  // Banner creations as "unit anchor=A size=WxH".
+  std::vector<std::string> bannerCreations() {
+    std::vector<std::string> out;
+    for (const auto& c : world.ads().CallsOf("createBanner")) out.push_back(c.adUnit + " " + c.detail);
+    return out;
+  }
+  size_t bigBannerHides() {
+    size_t n = 0;
+    for (const auto& c : world.ads().CallsOf("hideBanner")) n += c.adUnit == "big-1";
+    return n;
   }
   std::vector<std::string> sdkOps() {
     std::vector<std::string> ops;
@@ -76,12 +90,20 @@ class StartupSceneTest : public ::testing::Test {
 };
 
 TEST_F(StartupSceneTest, OnlineStartFetchesTheConfigurationAndRequestsTheAds) {
-  server.routes().Get("/config.xml", [](const httplib::Request&, httplib::Response& res) {
+  // The server answers once the SDK set-up has run, as a phone's network
+  // would; a reply in the first frame would race the set-up.
+  std::atomic<bool> answer{false};
+  server.routes().Get("/config.xml", [&](const httplib::Request&, httplib::Response& res) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!answer && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     res.set_content(ads_test::Document({{"FlurryID", "from-server"}, {"_bannerAdUnitId", "server-banner"}}), "text/xml");
   });
   server.Start();
   writeLocal({{"xmlURL", server.Url("http", "/config.xml")}, {"LoadingWaitTimeOnGameStart", "2.5"}});
   world.LoadSceneNow(0);
+  runUntil([&] { return !world.ads().CallsOf("initialize").empty(); }, 2);
+  answer = true;
   runUntil([&] { return CorvaneAds::corvaneAdsSdk_initialized.get(); }, 10);
   EXPECT_EQ(AdIDs::FlurryID.get(), "from-server");
   EXPECT_EQ(CorvaneAds::getaddsurlpackage(), "http://127.0.0.1:1/icons/com.example.alpha.png");
@@ -93,6 +115,9 @@ TEST_F(StartupSceneTest, OnlineStartFetchesTheConfigurationAndRequestsTheAds) {
       "requestInterstitial inter-end", "requestInterstitial inter-exit", "requestInterstitial inter-sel",
       "requestRewardedVideo video-1", "createBanner banner-1"};
   EXPECT_EQ(sdkOps(), expected);
+  const std::vector<std::string> banners = {"big-1 anchor=0 size=300x250", "banner-2 anchor=2 size=320x50",
+                                            "banner-1 anchor=0 size=320x50"};
+  EXPECT_EQ(bannerCreations(), banners) << "big banner top-left, second banner top-right, standard banner top-left";
   EXPECT_EQ(world.analytics().events(), std::vector<std::string>{"Game started"});
   EXPECT_EQ(world.prefs().GetString("BundleIdentifier", ""), kApp);
 }
@@ -127,10 +152,58 @@ TEST_F(StartupSceneTest, FetchFailuresFallBackToTheResourceCopy) {
     NetworkHandler::timeoutSeconds = 0.5;
     NetworkHandler::maxReplyBytes = size_t{4096};
     writeLocal({{"xmlURL", c.url}});
-    writeResource("from-resource");
+    writeResource({{"FlurryID", "from-resource"}});
     world.LoadSceneNow(0);
     runUntil([&] { return CorvaneAds::corvaneAdsSdk_initialized.get(); }, 10);
     EXPECT_EQ(AdIDs::FlurryID.get(), "from-resource") << c.name;
+  }
+}
+
+TEST_F(StartupSceneTest, LaterVisitsSaveTheLinksAgainButReadAndFetchNothing) {
+  std::atomic<int> fetches{0};
+  server.routes().Get("/config.xml", [&](const httplib::Request&, httplib::Response& res) {
+    ++fetches;
+    res.set_content(ads_test::Document({{"FlurryID", "from-server"}}), "text/xml");
+  });
+  server.routes().Get("/gone.xml", [&](const httplib::Request&, httplib::Response& res) {
+    ++fetches;
+    res.status = 404;
+  });
+  server.Start();
+  // The second case has no resource copy either: nothing but the local file is read.
+  const struct {
+    const char* name;
+    const char* path;
+  } cases[] = {{"download read", "/config.xml"}, {"download and resource copy failed", "/gone.xml"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::ResetProgram();
+    fetches = 0;
+    writeLocal({{"xmlURL", server.Url("http", c.path)}});
+    world.LoadSceneNow(0);
+    // In this world's second run the SDK is initialised already: that visit
+    // leaves by the ad panel's 31 s cap.
+    runUntil([&] { return world.activeSceneIndex() == 1; }, 35);
+    ASSERT_EQ(world.activeSceneIndex(), 1);
+    EXPECT_TRUE(CorvaneAds::corvaneAdsSdk_initialized);
+    EXPECT_EQ(fetches, 1);
+
+    writeLocal({{"xmlURL", server.Url("http", c.path)}, {"_bannerAdUnitId", "changed"}});
+    for (const char* key : {"BundleIdentifier", "PrivacyPolicy", "MoreApps"}) world.prefs().DeleteKey(key);
+    const std::vector<std::string> sdkBefore = sdkOps();
+    const size_t events = world.analytics().events().size();
+    world.LoadSceneNow(0);
+    runUntil([] { return false; }, 40);
+    EXPECT_EQ(world.activeSceneIndex(), 0) << "no panel step and no leaving routine";
+    EXPECT_EQ(AdIDs::_bannerAdUnitId.get(), "banner-1");
+    EXPECT_EQ(fetches, 1);
+    EXPECT_EQ(sdkOps(), sdkBefore);
+    EXPECT_EQ(world.analytics().events().size(), events);
+    EXPECT_EQ(world.prefs().GetString("BundleIdentifier", ""), kApp);
+    EXPECT_FALSE(world.prefs().GetString("PrivacyPolicy", "").empty());
+    EXPECT_FALSE(world.prefs().GetString("MoreApps", "").empty());
+    world.RunFrames(40, 1 / 30.f);
+    EXPECT_EQ(world.activeSceneIndex(), 1) << "the 41 s cap";
   }
 }
 
@@ -143,6 +216,68 @@ TEST_F(StartupSceneTest, OfflineStartReadsTheLocalFileAndLeavesAtOnce) {
   EXPECT_EQ(AdIDs::_bannerAdUnitId.get(), "banner-1");
   EXPECT_TRUE(eng::Log::Contains("ZIB SDK::Internet not Available. Dont Expect any ads."));
   EXPECT_TRUE(world.ads().calls().empty());
+}
+
+TEST_F(StartupSceneTest, PanelStepMirrorsTheDelaySwitchesAndStartsAnalyticsWithTheFlurryKey) {
+  // Offline, so only the local file is read and nothing else writes the mirrors.
+  world.platform().settings.reachability = eng::NetworkReachability::NotReachable;
+  const struct {
+    std::optional<std::string> buttons, levelPanel, flurry;
+    int buttonsPref, levelPanelPref;
+  } cases[] = {{"1", "1", "FL-ONE", 1, 1},
+               {"0", "1", "FL-TWO", 0, 1},
+               {"true", " 1", std::nullopt, 0, 0},
+               {std::nullopt, std::nullopt, "FL-THREE", 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.flurry.value_or("(no key)"));
+    eng::ResetProgram();
+    writeLocal({{"EnableDelayForbuttonsOnDialogs", c.buttons},
+                {"EnableDelayForLevelSelectionLoadingPanel", c.levelPanel},
+                {"FlurryID", c.flurry}});
+    const int sessions = world.analytics().sessions();
+    const size_t events = world.analytics().events().size();
+    world.LoadSceneNow(0);
+    world.RunFrame(1 / 30.f);
+    EXPECT_EQ(world.prefs().GetInt("EnableDelayForbuttonsOnDialogs", -1), c.buttonsPref);
+    EXPECT_EQ(world.prefs().GetInt("EnableDelayForLevelSelectionLoadingPanel", -1), c.levelPanelPref);
+    // Without a key the step ends before the session: no session, no event.
+    EXPECT_EQ(world.analytics().sessions(), sessions + (c.flurry ? 1 : 0));
+    EXPECT_EQ(world.analytics().events().size(), events + (c.flurry ? 1 : 0));
+    if (c.flurry) {
+      EXPECT_EQ(world.analytics().sessionKey(), *c.flurry);
+    }
+  }
+}
+
+TEST_F(StartupSceneTest, MiniIconAndBigBannerFollowTheirSwitchesOnEveryPass) {
+  const struct {
+    std::optional<std::string> icon, bigBanner;
+    bool iconBefore, iconAfter, bigBannerHidden, sdkSetUp;
+  } cases[] = {
+      {"1", "1", false, true, false, true},
+      {"0", "0", true, false, true, true},
+      {"true", "true", true, false, true, true},
+      {std::nullopt, "1", true, true, false, true},  // no icon switch: the icon stays as it is
+      {std::nullopt, "1", false, false, false, true},
+      {"1", std::nullopt, false, true, false, false},  // no banner switch: the pass ends there
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.icon.value_or("(none)") << " / " << c.bigBanner.value_or("(none)"));
+    eng::ResetProgram();
+    writeLocal({{"ShowMiniAdIconOnGameStart", c.icon}, {"ShowBigBannerOnGameStart", c.bigBanner}});
+    world.LoadSceneNow(0);
+    auto* ad = world.FindObjectOfType<ShowLoadingPanel>()->Loading_Panel_NativeAd->GetComponent<NativeAdScene>();
+    ad->MiniAdIcon1->SetActive(c.iconBefore);
+    const size_t hides = bigBannerHides();
+    world.RunFrames(10, 1 / 30.f);  // well before the 2.5 s wait ends
+    ASSERT_TRUE(ad->isActiveAndEnabled());
+    EXPECT_EQ(ad->MiniAdIcon1->activeSelf(), c.iconAfter);
+    EXPECT_EQ(bigBannerHides() - hides >= 9, c.bigBannerHidden) << bigBannerHides() - hides << " hides";
+    if (!c.bigBannerHidden) {
+      EXPECT_EQ(bigBannerHides(), hides);
+    }
+    EXPECT_EQ(ad->MopubManagerGameObj->GetComponent<MoPubManager>()->adUnitId, c.sdkSetUp ? "banner-1" : "");
+  }
 }
 
 TEST_F(StartupSceneTest, WithoutAConfigurationTheCapLeavesInUnscaledTime) {
@@ -172,12 +307,16 @@ TEST_F(StartupSceneTest, NewVersionDialogButtonsShowTheAdPanelAndOpenTheStoreLin
     const char* forceOnCancel;
     bool opens;
   } cases[] = {{"UpdateButton", "0", true}, {"CancelButton", "0", false}, {"CancelButton", "1", true}};
+  world.platform().settings.isAndroid = true;
   for (const auto& c : cases) {
     eng::ResetProgram();
+    // The download is refused, so the second package comes from the resource copy.
     writeLocal({{"ShowNewVersionDialog", "1"}, {"ForceDownloadNewGameOnCancelButtonClick", c.forceOnCancel}});
-    MiniADdIcon2_script::miniicon_url = link;
+    writeResource({{"FlurryID", "from-resource"}, {"ForceDownloadNewGameOnCancelButtonClick", c.forceOnCancel}});
     world.LoadSceneNow(0);
-    world.RunFrames(3, 1 / 30.f);
+    ASSERT_NE(world.Find("MiniAdIcon2"), nullptr) << "on before the dialog can be pressed";
+    runUntil([] { return !MiniADdIcon2_script::miniicon_url.get().empty(); }, 5);
+    EXPECT_EQ(AdIDs::FlurryID.get(), "from-resource");
     auto* loading = world.FindObjectOfType<ShowLoadingPanel>();
     ASSERT_NE(loading, nullptr);
     eng::GameObject* dialog = loading->DownloadNewGameDialog.get();
