@@ -8,6 +8,16 @@
 
 using eng::PlayerPrefs;
 
+namespace {
+// A text the scene leaves out is not written.
+void setInt(const eng::Ref<eng::Text>& text, int value) {
+  if (text) modes::SetIntText(text->text, value);
+}
+void setFloat(const eng::Ref<eng::Text>& text, float value) {
+  if (text) modes::SetFloatText(text->text, value);
+}
+}  // namespace
+
 const eng::ClassInfo& CoinsUpdate::StaticClass() {
   static const eng::ClassInfo info("CoinsUpdate", {eng::Op("ScoreUpdate", &CoinsUpdate::ScoreUpdate)},
                                    &eng::Component::StaticClass());
@@ -27,12 +37,12 @@ void CoinsUpdate::Start() {
 
   SaveKeys::CreateWithZero(SaveKeys::TotalKeys, Totallcoins);
   const int keys = PlayerPrefs::GetInt(SaveKeys::TotalKeys, numberofkeys);
-  modes::SetIntText(totalkeystxt->text, keys);
-  modes::SetIntText(totalkeystxt2->text, keys);
+  setInt(totalkeystxt, keys);
+  setInt(totalkeystxt2, keys);
   CoinsCounter::count1 = static_cast<float>(PlayerPrefs::GetInt(SaveKeys::TotalCoins, Totallcoins));
   SaveKeys::CreateWithZero(SaveKeys::TotalCoins, Totallcoins);
   SaveKeys::CreateWithZero(SaveKeys::HighScore, Score);
-  modes::SetIntText(highscoretxt->text, PlayerPrefs::GetInt(SaveKeys::HighScore, Score));
+  setInt(highscoretxt, PlayerPrefs::GetInt(SaveKeys::HighScore, Score));
 
   if (scorespeed > 0.0f) {
     InvokeRepeating("ScoreUpdate", 1.0, scorespeed);
@@ -43,14 +53,14 @@ void CoinsUpdate::Start() {
 
 void CoinsUpdate::Update() {
   const float shown = towxScoreupdate * static_cast<float>(Score) * FivexScoreupdate;
-  modes::SetFloatText(ScoreText->text, shown);
-  modes::SetFloatText(ScoreText2->text, shown);
+  setFloat(ScoreText, shown);
+  setFloat(ScoreText2, shown);
   const int score = Score;
   const int high = PlayerPrefs::GetInt(SaveKeys::HighScore, score);
-  if (high > score) modes::SetIntText(highscoretxt2->text, high - score);
+  if (high > score) setInt(highscoretxt2, high - score);
   if (high < score) {
-    modes::SetIntText(highscoretxt2->text, score - high);
-    Congrates->SetActive(true);
+    setInt(highscoretxt2, score - high);
+    if (Congrates) Congrates->SetActive(true);
   }
 }
 
