@@ -22,6 +22,7 @@
 #include "modes/SwipeScript.h"
 #include "modes/cornertwo.h"
 #include "player/CharshadowRotation.h"
+#include "shell/Car_Selection.h"
 #include "scenes/LevelScaffold.h"
 #include "scenes/SceneObjects.h"
 #include "scenes/TrackEnd.h"
@@ -121,6 +122,13 @@ RunParts BuildRunner(eng::World& w, float speed) {
   body.AddComponent<CharshadowRotation>();
   eng::GameObject& robot1 = model(w, "Robot1", body, true);
   eng::GameObject& robot2 = model(w, "Robot2", body, false);
+  // The chosen dog's look, "Dog1" to "Dog4".
+  eng::GameObject& dogs = AddChild(w, "Dogs", robot1);
+  auto* display = dogs.AddComponent<Car_Selection>();
+  display->D1 = &AddChild(w, "Dog1", dogs);
+  display->D2 = &AddChild(w, "Dog2", dogs, false);
+  display->D3 = &AddChild(w, "Dog3", dogs, false);
+  display->D4 = &AddChild(w, "Dog4", dogs, false);
   eng::GameObject& chaser = AddChild(w, "Enemy", body);
   chaser.transform().setLocalPosition({0.0f, 0.0f, -30.0f});
 
