@@ -33,8 +33,8 @@ namespace {
 constexpr float kRoadWidth = 20.0f;
 constexpr float kTriggerHeight = 30.0f;
 constexpr float kTriggerCentreY = 10.0f;
-constexpr float kLanesFromStart = 12.0f;
-constexpr float kLanesBeforeBend = 2.5f;
+constexpr float kLanesFromStart = 10.0f;
+constexpr float kLanesBeyondBend = 10.0f;
 constexpr float kZoneLength = 27.0f;
 constexpr float kTurnPointDepth = 2.0f;
 constexpr float kWallBeyondBend = 13.0f;
@@ -164,7 +164,7 @@ eng::Vector3 BuildRunLeg(eng::World& w, int index, const eng::Vector3& start, fl
   o.transform().setPosition(start);
   o.transform().setRotation(eng::Quaternion::Euler({0.0f, heading, 0.0f}));
 
-  const float laneFrom = kLanesFromStart, laneTo = leg.length - kLanesBeforeBend;
+  const float laneFrom = kLanesFromStart, laneTo = leg.length + kLanesBeyondBend;
   const eng::Vector3 laneSize{PlayerPosDetecter::kLaneOffset, kTriggerHeight, laneTo - laneFrom};
   const float laneMid = (laneFrom + laneTo) * 0.5f;
   trigger<PlayerPosDetecter>(w, "Left Collider", o, -PlayerPosDetecter::kLaneOffset, laneMid, laneSize);

@@ -5,11 +5,17 @@
 //
 // A leg runs from its start point along its heading. It holds the three lane
 // triggers "Left Collider", "Center Collider" and "Right Collider", centred
-// on the leg's lanes (-6.06, 0, 6.06 across the heading) from 12 units after
-// the start to 2.5 units before the bend; then at the bend, the corner zone
-// (the last 27 units before the turn point), the turn point across the whole
-// road, and 12 units beyond it the wall that ends a missed turn. The runner
-// starts on the first leg, at 20 units, heading 0.
+// on the leg's lanes (-6.06, 0, 6.06 across the heading, 6.06 wide), from 10
+// units after the start to 10 units beyond the bend, so that the runner is
+// inside a lane trigger wherever it runs and a lane change under way at a
+// bend still ends on a lane; then at the bend, the corner zone (the last 27
+// units before the turn point), the turn point across the whole road, and 12
+// units beyond it the wall that ends a missed turn. Triggers of two legs never
+// meet, so a lane's flag never drops while the runner is inside its lane.
+// After a turn the runner crosses the old leg's lanes, which snap it across
+// its new heading: it comes out of a bend on the new leg's inner lane, or on
+// its centre lane from the old outer lane. The runner starts on the first
+// leg, at 20 units, heading 0.
 // Corners lie at least a leg length minus 40 units apart, which is more than
 // 0.5 s of running at any speed below 2 x that distance per second.
 #include <vector>

@@ -117,12 +117,15 @@ TEST(LaneTriggers, LaneSnapFollowsTheHeadingAfterATurn) {
   run.runTo(158);
   run.runFor(1.0);
   ASSERT_EQ(SwatControllertest::yRotation, -90.0f);
+  EXPECT_EQ(run.at().z, 160.0f - 6.06f);  // out of the bend on the inner lane
+  EXPECT_STREQ(lane(), "left");
+  run.key("right");
+  run.runFor(0.5);
   EXPECT_EQ(run.at().z, 160.0f);
   EXPECT_STREQ(lane(), "centre");
   run.key("left");
   run.runFor(0.5);
   EXPECT_EQ(run.at().z, 160.0f - 6.06f);
-  EXPECT_STREQ(lane(), "left");
   run.key("right");
   run.runFor(0.5);
   run.key("right");

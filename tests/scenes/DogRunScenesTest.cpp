@@ -64,9 +64,12 @@ TEST(DogRunScenes, EveryLevelIsALoopTheRunnerCanTurnRound) {
     EXPECT_EQ(turns, 5);
     w.RunFor(2.5, kFrame);  // the fifth turn, onto the second leg again
     EXPECT_EQ(SwatControllertest::yRotation, level % 2 ? -90.0f : 90.0f);  // one turn into the second lap
-    w.input().QueueKeyPress("left");
+    const bool left = level % 2 == 1;
+    EXPECT_TRUE(left ? PlayerPosDetecter::P_AtLeft : PlayerPosDetecter::P_AtRight);  // the inner lane
+    w.input().QueueKeyPress(left ? "right" : "left");
     w.RunFrames(40, kFrame);
-    EXPECT_TRUE(PlayerPosDetecter::P_AtLeft);
+    EXPECT_TRUE(PlayerPosDetecter::P_AtCenter);
+    EXPECT_FALSE(PlayerPosDetecter::P_AtLeft || PlayerPosDetecter::P_AtRight);
     EXPECT_LT(body.transform().position().y, 1.0f);  // still on the ground
     EXPECT_GT(CoinsUpdate::Score, 0);
   }
