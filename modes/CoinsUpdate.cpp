@@ -13,8 +13,8 @@ namespace {
 void setInt(const eng::Ref<eng::Text>& text, int value) {
   if (text) modes::SetIntText(text->text, value);
 }
-void setFloat(const eng::Ref<eng::Text>& text, float value) {
-  if (text) modes::SetFloatText(text->text, value);
+void setText(const eng::Ref<eng::Text>& text, const std::string& value) {
+  if (text) text->text = value;
 }
 }  // namespace
 
@@ -53,8 +53,12 @@ void CoinsUpdate::Start() {
 
 void CoinsUpdate::Update() {
   const float shown = towxScoreupdate * static_cast<float>(Score) * FivexScoreupdate;
-  setFloat(ScoreText, shown);
-  setFloat(ScoreText2, shown);
+  if (shownText_.empty() || shown != shownValue_) {
+    shownValue_ = shown;
+    modes::SetFloatText(shownText_, shown);
+  }
+  setText(ScoreText, shownText_);
+  setText(ScoreText2, shownText_);
   const int score = Score;
   const int high = PlayerPrefs::GetInt(SaveKeys::HighScore, score);
   if (high > score) setInt(highscoretxt2, high - score);

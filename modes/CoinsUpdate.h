@@ -10,6 +10,8 @@
 //   FivexScoreupdate) on both score texts; the gap to the saved high score;
 //   the new-record badge once the raw score passes it.
 // Disabling the component is the score stop of every run end and the pause.
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -45,4 +47,9 @@ class CoinsUpdate : public eng::Component {
 
   // One tick: Score + 1.
   void ScoreUpdate();
+
+ private:
+  // The shown score's text, formatted when the value changes.
+  float shownValue_ = 0;
+  std::string shownText_;
 };

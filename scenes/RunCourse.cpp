@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Text.h"
 #include "modes/CoinsCounter.h"
@@ -33,6 +34,16 @@ namespace {
 constexpr float kRoadWidth = 20.0f;
 constexpr float kTriggerHeight = 30.0f;
 constexpr float kTriggerCentreY = 10.0f;
+// The course's triggers and its ground touch only the runner (layer 0): the
+// pairs they make among themselves would cost a test every physics step.
+constexpr int kLaneLayer = 8;
+constexpr int kMarkerLayer = 9;
+constexpr int kGroundLayer = 10;
+
+void separateCourseLayers() {
+  for (int a : {kLaneLayer, kMarkerLayer, kGroundLayer})
+    for (int b : {kLaneLayer, kMarkerLayer, kGroundLayer}) eng::Physics::IgnoreLayerCollision(a, b);
+}
 constexpr float kLanesFromStart = 10.0f;
 constexpr float kLanesBeyondBend = 10.0f;
 constexpr float kZoneLength = 27.0f;
@@ -49,8 +60,9 @@ eng::Vector3 headingForward(float heading) {
 // A box trigger on a new child of `leg` at `along` units of the leg.
 template <class T>
 T* trigger(eng::World& w, const std::string& name, eng::GameObject& leg, float across, float along,
-           const eng::Vector3& size) {
+           const eng::Vector3& size, int layer = kMarkerLayer) {
   eng::GameObject& o = w.CreateObject(name, &leg.transform());
+  o.setLayer(layer);
   o.transform().setLocalPosition({across, 0.0f, along});
   auto* box = o.AddComponent<eng::BoxCollider>();
   box->setCenter({0.0f, kTriggerCentreY, 0.0f});
@@ -167,9 +179,9 @@ eng::Vector3 BuildRunLeg(eng::World& w, int index, const eng::Vector3& start, fl
   const float laneFrom = kLanesFromStart, laneTo = leg.length + kLanesBeyondBend;
   const eng::Vector3 laneSize{PlayerPosDetecter::kLaneOffset, kTriggerHeight, laneTo - laneFrom};
   const float laneMid = (laneFrom + laneTo) * 0.5f;
-  trigger<PlayerPosDetecter>(w, "Left Collider", o, -PlayerPosDetecter::kLaneOffset, laneMid, laneSize);
-  trigger<PlayerPosDetecter>(w, "Center Collider", o, 0.0f, laneMid, laneSize);
-  trigger<PlayerPosDetecter>(w, "Right Collider", o, PlayerPosDetecter::kLaneOffset, laneMid, laneSize);
+  trigger<PlayerPosDetecter>(w, "Left Collider", o, -PlayerPosDetecter::kLaneOffset, laneMid, laneSize, kLaneLayer);
+  trigger<PlayerPosDetecter>(w, "Center Collider", o, 0.0f, laneMid, laneSize, kLaneLayer);
+  trigger<PlayerPosDetecter>(w, "Right Collider", o, PlayerPosDetecter::kLaneOffset, laneMid, laneSize, kLaneLayer);
 
   const float zoneEnd = leg.length - kTurnPointDepth * 0.5f;
   trigger<Corner>(w, leg.turn == Turn::Left ? "CornerLeft" : "CornerRight", o, 0.0f, zoneEnd - kZoneLength * 0.5f,
@@ -183,6 +195,7 @@ eng::Vector3 BuildRunLeg(eng::World& w, int index, const eng::Vector3& start, fl
 
 RunParts BuildRunScene(eng::World& w, float speed, const std::vector<RunLeg>& legs) {
   BuildLevelScaffold(w);
+  separateCourseLayers();
   RunParts parts = BuildRunner(w, speed);
   eng::Vector3 at, low, high;
   float heading = 0.0f;
@@ -196,6 +209,7 @@ RunParts BuildRunScene(eng::World& w, float speed, const std::vector<RunLeg>& le
   }
   constexpr float kMargin = 30.0f;
   eng::GameObject& ground = w.CreateObject("Ground");
+  ground.setLayer(kGroundLayer);
   ground.transform().setPosition({(low.x + high.x) * 0.5f, -0.5f, (low.z + high.z) * 0.5f});
   ground.AddComponent<eng::BoxCollider>()->setSize(
       {high.x - low.x + 2 * kMargin, 1.0f, high.z - low.z + 2 * kMargin});
