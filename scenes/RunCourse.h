@@ -16,8 +16,9 @@
 // its new heading: it comes out of a bend on the new leg's inner lane, or on
 // its centre lane from the old outer lane. The runner starts on the first
 // leg, at 20 units, heading 0.
-// Corners lie at least a leg length minus 40 units apart, which is more than
-// 0.5 s of running at any speed below 2 x that distance per second.
+// From a turn point's exit to the next corner zone the runner covers the next
+// leg's length less about 38 units: more than 0.5 s at any speed below twice
+// that distance a second.
 #include <vector>
 
 #include "engine/math/Vector3.h"
