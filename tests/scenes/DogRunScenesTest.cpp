@@ -19,8 +19,9 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 std::string ReadScript(const char* name) {
-  const std::string path = std::string(__FILE__).substr(0, std::string(__FILE__).rfind('/')) + "/scripts/" + name;
+  const std::string path = std::string(GAME_SOURCE_DIR) + "/tests/scenes/scripts/" + name;
   std::ifstream in(path);
+  EXPECT_TRUE(in) << path;
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
