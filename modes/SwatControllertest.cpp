@@ -164,37 +164,28 @@ void SwatControllertest::layDownEndShape() {
   capsule.setDirection(1);
 }
 
-eng::Routine SwatControllertest::Robot_jumpscriptoff() {
+eng::Routine SwatControllertest::climbEndAfter(double seconds) {
   ++pendingClimbEnd_;
-  co_await eng::Wait(0.24);
+  co_await eng::Wait(seconds);
   --pendingClimbEnd_;
   climbEnd();
 }
 
-eng::Routine SwatControllertest::Robot_jumpscriptoff2() {
-  ++pendingClimbEnd_;
-  co_await eng::Wait(0.4);
-  --pendingClimbEnd_;
-  climbEnd();
+eng::Routine SwatControllertest::jumpEndAfter(double seconds, int& pending) {
+  ++pending;
+  co_await eng::Wait(seconds);
+  --pending;
+  jumpEndShape();
 }
+
+eng::Routine SwatControllertest::Robot_jumpscriptoff() { return climbEndAfter(0.24); }
+eng::Routine SwatControllertest::Robot_jumpscriptoff2() { return climbEndAfter(0.4); }
+eng::Routine SwatControllertest::Jumpend() { return jumpEndAfter(0.75, pendingJumpend_); }
+eng::Routine SwatControllertest::Jumpend2() { return jumpEndAfter(0.9, pendingJumpend2_); }
 
 eng::Routine SwatControllertest::downoff() {
   co_await eng::Wait(0.27);
   climbStop();
-}
-
-eng::Routine SwatControllertest::Jumpend() {
-  ++pendingJumpend_;
-  co_await eng::Wait(0.75);
-  --pendingJumpend_;
-  jumpEndShape();
-}
-
-eng::Routine SwatControllertest::Jumpend2() {
-  ++pendingJumpend2_;
-  co_await eng::Wait(0.9);
-  --pendingJumpend2_;
-  jumpEndShape();
 }
 
 void SwatControllertest::Crouchdown() {

@@ -89,6 +89,8 @@ class SwatControllertest : public eng::Component {
   void runAnimationBack();
   void climbStop();
   void climbEnd();
+  eng::Routine climbEndAfter(double seconds);
+  eng::Routine jumpEndAfter(double seconds, int& pending);
   void jumpEndShape();
   void layDownEndShape();
   void laneChange(float turnSpeed);

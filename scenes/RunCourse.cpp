@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -71,10 +72,8 @@ T* trigger(eng::World& w, const std::string& name, eng::GameObject& leg, float a
   return o.AddComponent<T>();
 }
 
-eng::Text* text(eng::World& w, const std::string& name, eng::GameObject& canvas, const char* shown = "") {
-  auto* t = AddChild(w, name, canvas).AddComponent<eng::Text>();
-  t->text = shown;
-  return t;
+eng::Text* text(eng::World& w, const std::string& name, eng::GameObject& canvas) {
+  return AddChild(w, name, canvas).AddComponent<eng::Text>();
 }
 
 CoinsUpdate* buildStore(eng::World& w, eng::GameObject& canvas) {
@@ -82,20 +81,24 @@ CoinsUpdate* buildStore(eng::World& w, eng::GameObject& canvas) {
   o.setTag("Score_update");
   auto* store = o.AddComponent<CoinsUpdate>();
   o.AddComponent<CoinsCounter>();
-  store->CoinsText = text(w, "CoinsText", canvas, "0");
-  store->ScoreText = text(w, "ScoreText", canvas);
-  store->CoinsText2 = text(w, "CoinsText2", canvas);
-  store->ScoreText2 = text(w, "ScoreText2", canvas);
-  store->TotalCoinss = text(w, "TotalCoinss", canvas);
-  store->countercoinstxt = text(w, "countercoinstxt", canvas);
-  store->highscoretxt = text(w, "highscoretxt", canvas);
-  store->highscoretxt2 = text(w, "highscoretxt2", canvas);
-  store->totalkeystxt = text(w, "totalkeystxt", canvas);
-  store->totalkeystxt2 = text(w, "totalkeystxt2", canvas);
-  store->countercoinstxt500 = text(w, "countercoinstxt500", canvas);
-  store->countercoinstxt250 = text(w, "countercoinstxt250", canvas);
-  store->countercoinstxt600 = text(w, "countercoinstxt600", canvas);
-  store->countercoinstxt400 = text(w, "countercoinstxt400", canvas);
+  using TextField = eng::Ref<eng::Text> CoinsUpdate::*;
+  static constexpr std::pair<TextField, const char*> kTexts[] = {
+      {&CoinsUpdate::CoinsText, "CoinsText"},
+      {&CoinsUpdate::ScoreText, "ScoreText"},
+      {&CoinsUpdate::CoinsText2, "CoinsText2"},
+      {&CoinsUpdate::ScoreText2, "ScoreText2"},
+      {&CoinsUpdate::TotalCoinss, "TotalCoinss"},
+      {&CoinsUpdate::countercoinstxt, "countercoinstxt"},
+      {&CoinsUpdate::highscoretxt, "highscoretxt"},
+      {&CoinsUpdate::highscoretxt2, "highscoretxt2"},
+      {&CoinsUpdate::totalkeystxt, "totalkeystxt"},
+      {&CoinsUpdate::totalkeystxt2, "totalkeystxt2"},
+      {&CoinsUpdate::countercoinstxt500, "countercoinstxt500"},
+      {&CoinsUpdate::countercoinstxt250, "countercoinstxt250"},
+      {&CoinsUpdate::countercoinstxt600, "countercoinstxt600"},
+      {&CoinsUpdate::countercoinstxt400, "countercoinstxt400"},
+  };
+  for (const auto& [field, name] : kTexts) store->*field = text(w, name, canvas);
   store->Congrates = &AddChild(w, "Congrates", canvas, false);
   store->scorespeed = 0.25f;
   return store;
