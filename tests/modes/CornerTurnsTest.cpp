@@ -178,3 +178,18 @@ TEST(CornerTurns, FailureWithNoSavedHighScoreSavesNothing) {
   EXPECT_FALSE(eng::PlayerPrefs::HasKey("HighScore"));
   EXPECT_FALSE(run.shown("Congrates") && CoinsUpdate::Score == 0);
 }
+
+TEST(CornerTurns, AZoneOpenedWithinHalfASecondOfTheTurnPointsExitIsClosedAgain) {
+  RunScene run;
+  run.runTo(135);
+  ASSERT_TRUE(run.press("TurnLeft"));
+  for (int i = 0; i < 200 && !cornertwo::AtTurnPoint; ++i) run.frames(1);
+  for (int i = 0; i < 200 && cornertwo::AtTurnPoint; ++i) run.frames(1);
+  ASSERT_FALSE(Corner::AtCorner);
+  run.frames(10);
+  Corner::AtCorner = true;  // as a zone entered 0.2 s after the exit
+  run.frames(10);
+  EXPECT_TRUE(Corner::AtCorner);
+  run.frames(6);
+  EXPECT_FALSE(Corner::AtCorner);
+}
