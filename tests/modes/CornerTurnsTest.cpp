@@ -68,6 +68,7 @@ TEST(CornerTurns, HeadingCycleOfTheTurnsTable) {
     RunScene run;
     Corner::AtCorner = true;
     cornertwo::AtTurnPoint = true;
+    Playerhit::FirstStumble = true;  // a turn whatever the stumble memory holds
     int i = 0;
     for (const char* t = c.turns; *t; ++t, ++i) {
       if (*t == 'L')
@@ -78,6 +79,7 @@ TEST(CornerTurns, HeadingCycleOfTheTurnsTable) {
     }
     EXPECT_EQ(run.control().moveLeftcount, c.left);
     EXPECT_EQ(run.control().moveRightcount, c.right);
+    EXPECT_TRUE(run.mover().enabled());
     run.frames(1);
     EXPECT_NEAR(run.body().transform().eulerAngles().y, std::fmod(c.headings[i - 1] + 360.0f, 360.0f), 1e-3f);
   }

@@ -136,6 +136,23 @@ TEST(RunnerController, SlideCancelsTheNormalJumpsAnimationEndButNotItsClimbEnd) 
   EXPECT_FLOAT_EQ(run.capsule().height(), 1.37f);  // no jump end came
 }
 
+TEST(RunnerController, JumpDuringASlideKeepsItsOwnEnds) {
+  RunScene run;
+  run.runTo(25);
+  run.control().Crouchdown();
+  run.runFor(0.1);
+  run.control().jump();
+  EXPECT_TRUE(Acting(run, "Jumping"));
+  EXPECT_EQ(run.capsule().direction(), 2);  // the lying capsule, shortened
+  EXPECT_FLOAT_EQ(run.capsule().height(), 0.61f);
+  run.runFor(0.47);  // the slide's end, 0.53 s after it began
+  EXPECT_TRUE(Running(run));
+  EXPECT_EQ(run.capsule().direction(), 1);
+  EXPECT_FLOAT_EQ(run.capsule().height(), 1.37f);
+  run.runFor(0.32);  // the jump's end, 0.75 s after it
+  EXPECT_FLOAT_EQ(run.capsule().height(), kRunHeight);
+}
+
 TEST(RunnerController, SlideDoesNotCancelTheShoesJumpsEnd) {
   RunScene run;
   run.runTo(25);
