@@ -197,7 +197,7 @@ eng::Vector3 BuildRunLeg(eng::World& w, int index, const eng::Vector3& start, fl
 }
 
 RunParts BuildRunScene(eng::World& w, float speed, const std::vector<RunLeg>& legs) {
-  BuildLevelScaffold(w);
+  BuildLevelScaffold(w, /*withVehicleManager=*/false);  // a run has no vehicle to freeze
   separateCourseLayers();
   RunParts parts = BuildRunner(w, speed);
   eng::Vector3 at, low, high;
