@@ -54,9 +54,9 @@ RunParts BuildRunner(eng::World& w, float speed);
 // A leg from `start` with heading `heading` (degrees); returns its end point.
 eng::Vector3 BuildRunLeg(eng::World& w, int index, const eng::Vector3& start, float heading, const RunLeg& leg);
 
-// A whole dog-run scene: the level scaffold (no vehicle manager), the runner, and the legs in
-// order; the ground covers them all. Legs that close a loop bring the runner
-// back to its start leg.
+// A whole dog-run scene: the level scaffold (no vehicle manager), the
+// runner, and the legs in order; the ground covers them all. Legs that close
+// a loop bring the runner back to its start leg.
 RunParts BuildRunScene(eng::World& w, float speed, const std::vector<RunLeg>& legs);
 
 }  // namespace scenes
