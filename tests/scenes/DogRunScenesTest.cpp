@@ -87,7 +87,7 @@ TEST(DogRunScenes, PlaythroughTurnsTwoCornersThenStumblesFallsAndSavesTheHighSco
   EXPECT_EQ(r.exitCode, 0) << err.str();
   EXPECT_EQ(r.scenes.back(), "Dog Run1 (7)");
   int at = Find(r, "scene     Dog Run1");
-  for (const char* step : {"MoveRight", "MoveRight", "PlayerCoin off", "MoveDown", "press     TurnLeft",
+  for (const char* step : {"MoveRight", "MoveLeft", "PlayerCoin off", "MoveDown", "press     TurnLeft",
                            "Left click0", "Player At corner", "Left click0", "press     TurnLeft", "Left click1",
                            "Player At corner", "Left click1", "press     TurnLeft", "Left click2",
                            "press     TurnRight", "Right click2", "MissionFailed", "object    failed on",
