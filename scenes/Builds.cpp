@@ -1,6 +1,7 @@
 #include "scenes/Builds.h"
 
 #include "engine/core/World.h"
+#include "scenes/DogRunLevels.h"
 #include "scenes/LevelScaffold.h"
 #include "scenes/Placeholders.h"
 #include "scenes/SelectionScenes.h"
@@ -49,7 +50,10 @@ eng::Build dogBuild() {
   b.scenes.push_back({"LevelSelection", [runs](eng::World& w) { BuildLevelSelection(w, runs, true); }});
   b.scenes.push_back({"Quick Race", BuildDogLevel});
   for (const std::string& t : numbered("Tournament", 3)) b.scenes.push_back({t, BuildDogLevel});
-  for (const std::string& run : runs) b.scenes.push_back({run, BuildDogLevel});
+  b.scenes.push_back({runs[0], BuildDogRun1});
+  b.scenes.push_back({runs[1], BuildDogRun2});
+  b.scenes.push_back({runs[2], BuildDogRun3});
+  b.scenes.push_back({runs[3], BuildDogRun4});
   return b;
 }
 

@@ -1,0 +1,7 @@
+#pragma once
+// A key pickup of the run. Declared here; its behaviour comes with its own part of the run or race.
+#include "engine/core/Component.h"
+
+class Keys : public eng::Component {
+  ENG_COMPONENT_NO_OPS(Keys, eng::Component)
+};

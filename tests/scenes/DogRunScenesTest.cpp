@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/Runner.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "modes/CoinsUpdate.h"
+#include "modes/Corner.h"
+#include "modes/PlayerPosDetecter.h"
+#include "modes/SwatControllertest.h"
+#include "scenes/Builds.h"
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+
+std::string ReadScript(const char* name) {
+  const std::string path = std::string(GAME_SOURCE_DIR) + "/tests/scenes/scripts/" + name;
+  std::ifstream in(path);
+  EXPECT_TRUE(in) << path;
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Index of the first trace line at or after `from` holding `fragment`, or -1.
+int Find(const app::RunResult& r, const std::string& fragment, int from = 0) {
+  for (int i = from; i < static_cast<int>(r.traceLines.size()); ++i)
+    if (r.traceLines[i].find(fragment) != std::string::npos) return i;
+  return -1;
+}
+}  // namespace
+
+// Each run level: the runner makes every turn of its loop with the turn
+// controls and comes back to its start leg, lanes and all, without a fall.
+TEST(DogRunScenes, EveryLevelIsALoopTheRunnerCanTurnRound) {
+  for (int level = 1; level <= 4; ++level) {
+    SCOPED_TRACE(level);
+    eng::ResetStatics();
+    eng::World w;
+    w.SetBuild(scenes::MakeBuild("dog"));
+    ASSERT_TRUE(w.LoadSceneNow(6 + level));
+    ASSERT_EQ(w.activeSceneName(), "Dog Run" + std::to_string(level));
+    w.RunFrame(kFrame);
+    for (const char* tag : {"PlayerAni_Con", "Player", "Score_update", "MainCamera", "Player_Panel"})
+      EXPECT_NE(w.FindWithTag(tag), nullptr) << tag;
+    eng::GameObject& body = *w.FindWithTag("Player");
+    int turns = 0;
+    bool wasOpen = false;
+    for (int frame = 0; frame < 60 * 120 && turns < 5; ++frame) {
+      if (Corner::AtCorner && !wasOpen) {
+        w.RunFrames(20, kFrame);  // well inside the zone
+        const char* control = level % 2 ? "TurnLeft" : "TurnRight";
+        ASSERT_TRUE(eng::PressButton(w, control));
+        ++turns;
+      }
+      wasOpen = Corner::AtCorner;
+      w.RunFrame(kFrame);
+      ASSERT_FALSE(w.Find("failed")) << "after " << turns << " turns";
+    }
+    EXPECT_EQ(turns, 5);
+    w.RunFor(2.5, kFrame);  // the fifth turn, onto the second leg again
+    EXPECT_EQ(SwatControllertest::yRotation, level % 2 ? -90.0f : 90.0f);  // one turn into the second lap
+    const bool left = level % 2 == 1;
+    EXPECT_TRUE(left ? PlayerPosDetecter::P_AtLeft : PlayerPosDetecter::P_AtRight);  // the inner lane
+    w.input().QueueKeyPress(left ? "right" : "left");
+    w.RunFrames(40, kFrame);
+    EXPECT_TRUE(PlayerPosDetecter::P_AtCenter);
+    EXPECT_FALSE(PlayerPosDetecter::P_AtLeft || PlayerPosDetecter::P_AtRight);
+    EXPECT_LT(body.transform().position().y, 1.0f);  // still on the ground
+    EXPECT_GT(CoinsUpdate::Score, 0);
+  }
+}
+
+TEST(DogRunScenes, PlaythroughTurnsTwoCornersThenStumblesFallsAndSavesTheHighScore) {
+  app::RunnerOptions o;
+  o.build = "dog";
+  o.scriptText = ReadScript("dog_run_playthrough.txt");
+  o.memoryPrefs = true;
+  o.printTrace = false;
+  std::ostringstream out, err;
+  const app::RunResult r = app::RunGame(o, out, err);
+  EXPECT_EQ(r.exitCode, 0) << err.str();
+  EXPECT_EQ(r.scenes.back(), "Dog Run1 (7)");
+  int at = Find(r, "scene     Dog Run1");
+  for (const char* step : {"MoveRight", "MoveLeft", "PlayerCoin off", "MoveDown", "press     TurnLeft",
+                           "Left click0", "Player At corner", "Left click0", "press     TurnLeft", "Left click1",
+                           "Player At corner", "Left click1", "press     TurnLeft", "Left click2",
+                           "press     TurnRight", "Right click2", "MissionFailed", "object    failed on",
+                           "timescale 0", "pref      HighScore ="}) {
+    const int next = Find(r, step, at + 1);
+    ASSERT_GE(next, 0) << "missing after line " << at << ": " << step;
+    at = next;
+  }
+  EXPECT_EQ(Find(r, "Missed the turn"), -1);
+  EXPECT_EQ(Find(r, "no active button"), -1);
+  const std::string& saved = r.traceLines[at];
+  EXPECT_EQ(saved.find("HighScore = 0 "), std::string::npos) << saved;
+}
