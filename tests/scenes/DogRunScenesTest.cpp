@@ -80,6 +80,7 @@ TEST(DogRunScenes, PlaythroughTurnsTwoCornersThenStumblesFallsAndSavesTheHighSco
   app::RunnerOptions o;
   o.build = "dog";
   o.scriptText = ReadScript("dog_run_playthrough.txt");
+  o.keepTrace = true;
   o.memoryPrefs = true;
   o.printTrace = false;
   std::ostringstream out, err;
