@@ -83,8 +83,32 @@ wait 0.5
 press ButtonYes
 )";
   if (build == "dog")
-    return R"(# Built-in demo of the dog build: start-up, main menu, exit dialog.
-wait 1
+    return R"(# Built-in demo of the dog build: a run of "Dog Run1" from the main menu (lane
+# changes, a jump, a slide, two corners, then two missteps ending the run), Main back
+# to the menu, and the exit dialog.
+wait 0.5
+press play
+wait 1.5                      # the level list
+press Level1                  # "Dog Run1": the runner sets off by itself
+wait 0.5
+key left                      # left lane
+wait 0.4
+swipe right                   # centre
+wait 0.4
+key up                        # jump
+wait 1.5
+swipe down                    # slide
+wait 3.1                      # into the first corner zone
+press TurnLeft                # the turn point turns the runner left
+wait 7.85                     # along the second leg into its corner zone
+press TurnLeft
+wait 3.25
+press TurnLeft                # misstep outside a corner: a stumble
+wait 2
+press TurnRight               # a second misstep within 8 s: the fall
+wait 1.5                      # the failed dialog, high score saved
+press Btn_Main                 # Main: back to the menu
+wait 1.5
 key Escape                    # the Back key opens the exit dialog
 wait 0.5
 press ButtonYes               # Yes quits
