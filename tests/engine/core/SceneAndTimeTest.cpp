@@ -230,7 +230,9 @@ TEST(Worlds, CurrentWorldAndLogSinkFollowTheNewestLiveWorldInAnyEndingOrder) {
         if (alive[static_cast<size_t>(i)]) newest = worlds[static_cast<size_t>(i)].get();
       EXPECT_EQ(eng::World::Current(), newest);
       eng::Log::Write("after " + std::to_string(gone));
-      if (newest) EXPECT_TRUE(newest->trace().Contains("log", "after " + std::to_string(gone)));
+      if (newest) {
+        EXPECT_TRUE(newest->trace().Contains("log", "after " + std::to_string(gone)));
+      }
     }
   }
   EXPECT_THROW(eng::World::Get(), eng::MissingReference);
