@@ -183,12 +183,11 @@ class World {
   void takeDown(Component& c);
   // A component that is going: off the frame lists, its routines dropped.
   void retire(Component& c);
-  // A single destroyed component out of every index.
-  void forget(Component& c);
+  // Takes down one component; it joins dyingComponents_.
   void destroyComponentNow(Component& c);
   // Takes down the trees of these roots; their objects join dying_.
   void takeDownTrees(const std::vector<Ref<GameObject>>& roots);
-  // Frees every object in dying_ in one pass.
+  // Forgets and frees everything taken down, in one pass over each index.
   void release();
   void unloadScene();
   void awakeAndEnable(const std::vector<GameObject*>& objects);
@@ -237,6 +236,7 @@ class World {
   uint64_t nextDelayed_ = 0;
   std::vector<GameObject*> deferred_;
   std::vector<GameObject*> dying_;
+  std::vector<Component*> dyingComponents_;
   int deferDepth_ = 0;
 
   std::vector<std::unique_ptr<WorldSystem>> systems_;
