@@ -76,7 +76,8 @@ class World {
   // Frames.
   void RunFrame(float dt);
   void RunFrames(int count, float dt);
-  // Runs whole frames of dt until at least `seconds` of unscaled time passed.
+  // Runs whole frames of dt until `seconds` of unscaled time have passed, by
+  // the deadline rule (engine/time/Deadline.h): RunFor(1, 0.02f) is 50 frames.
   void RunFor(double seconds, float dt);
   int guiPassesPerFrame = 1;
   int maxPhysicsStepsPerFrame = 8;
