@@ -572,7 +572,7 @@ void World::release() {
   bool queuedStarts = false;
   auto note = [&](Component& c) {
     c.gone_ = true;
-    removeFromLists(c);
+    retire(c);  // one added after its object's take-down has routines too
     queuedStarts |= c.startQueued_;
     if (auto it = byClass_.find(c.classInfo().name()); it != byClass_.end()) classes.push_back(it);
   };
