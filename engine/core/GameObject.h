@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -43,8 +44,12 @@ class GameObject : public Object {
   bool destroyed() const { return destroying_; }
   uint64_t creationOrder() const { return creationOrder_; }
 
+  // T must carry its own registration (ENG_COMPONENT or a sibling macro), or
+  // a copy of it would be made as its base class.
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
+    static_assert(std::is_same_v<decltype(&T::Clone), std::unique_ptr<Component> (T::*)() const>,
+                  "this component class lacks its own ENG_COMPONENT registration");
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
     raw->callbacks_ = detail::CallbackMask<T>();
@@ -145,8 +150,9 @@ void Destroy(Component* component);
 // keep their own flags) and placed at the root with the template's world
 // pose, unless the options say otherwise; under a parent it takes the
 // template's local pose. A component whose class lacks its own registration
-// (ENG_COMPONENT) is not copied, rather than copied as its base class: a log
-// line names it.
+// (ENG_COMPONENT; AddComponent refuses such a class at compile time, so only
+// one attached otherwise) is not copied, rather than copied as its base
+// class: a log line names it.
 struct InstantiateOptions {
   Transform* parent = nullptr;
   bool active = true;

@@ -208,7 +208,9 @@ struct Unregistered : Registered {
 TEST_F(ObjectTest, InstantiateRefusesAClassWithoutItsOwnRegistration) {
   auto& tmpl = world.CreateObject("Crate");
   tmpl.AddComponent<Registered>()->value = 1;
-  tmpl.AddComponent<Unregistered>()->extra = 2;
+  auto extra = std::make_unique<Unregistered>();  // AddComponent refuses this class at compile time
+  extra->extra = 2;
+  tmpl.AttachComponent(std::move(extra));
   eng::GameObject* copy = eng::Instantiate(tmpl);
   auto copies = copy->GetComponents<Registered>();
   ASSERT_EQ(copies.size(), 1u) << "the unregistered one is not copied as its base";
