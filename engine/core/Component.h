@@ -45,6 +45,7 @@ constexpr int kDispatchKinds = 4;  // update, fixed update, late update, GUI
 // Identifies one started routine; may refer to a routine that has ended.
 struct RoutineId {
   uint64_t order = 0;
+  uint32_t slot = 0;
 };
 
 class Component : public Object {
@@ -100,7 +101,8 @@ class Component : public Object {
   void StopAllCoroutines();
 
   // Named calls.
-  // Ignored on a component (or object) that is being destroyed.
+  // Ignored on a component (or object) that is being destroyed. A repeating
+  // call needs a period above 0: any other is refused with a log line.
   void Invoke(std::string_view name, double delay);
   void InvokeRepeating(std::string_view name, double delay, double rate);
   void CancelInvoke();
@@ -118,13 +120,16 @@ class Component : public Object {
  private:
   friend class World;
   friend class GameObject;
+  friend class RoutineScheduler;
   GameObject* gameObject_ = nullptr;
+  RoutineEntry* routines_ = nullptr;  // the scheduler's list of this component's entries
   uint32_t callbacks_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool live_ = false;
   bool destroying_ = false;
+  bool gone_ = false;  // taken down; freed at the end of the destroy pass
   bool inLists_ = false;
   bool startQueued_ = false;
   int listIndex_[kDispatchKinds] = {-1, -1, -1, -1};

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -43,8 +44,12 @@ class GameObject : public Object {
   bool destroyed() const { return destroying_; }
   uint64_t creationOrder() const { return creationOrder_; }
 
+  // T must carry its own registration (ENG_COMPONENT or a sibling macro), or
+  // a copy of it would be made as its base class.
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
+    static_assert(std::is_same_v<decltype(&T::Clone), std::unique_ptr<Component> (T::*)() const>,
+                  "this component class lacks its own ENG_COMPONENT registration");
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
     raw->callbacks_ = detail::CallbackMask<T>();
@@ -93,7 +98,9 @@ class GameObject : public Object {
   void AttachComponent(std::unique_ptr<Component> c);
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-  // Calls the named operation on every component that declares it.
+  // Calls the named operation on every component that declares it, enabled
+  // or not; does nothing while the object is inactive. The argument may be a
+  // plain value or an object or component (GameObject*, Component*, ...).
   void SendMessage(std::string_view name, const Value& arg = {});
 
   // First active object with that name or tag, in creation order; null if none.
@@ -121,6 +128,7 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroying_ = false;
+  bool gone_ = false;  // taken down; freed at the end of the destroy pass
   uint64_t creationOrder_ = 0;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
@@ -131,12 +139,25 @@ T* Component::GetComponent() const {
   return gameObject_->GetComponent<T>();
 }
 
-// Deferred to the end of the frame (or after `delay` seconds of scaled time);
-// the object stops getting callbacks at once. Destroying twice is a no-op.
+// Deferred to the end of the frame (or to the end of the frame that meets a
+// deadline `delay` seconds of scaled time away, engine/time/Deadline.h); the
+// object stops getting callbacks at once. Destroying twice is a no-op.
 void Destroy(GameObject* object, double delay = 0);
 void Destroy(Component* component);
-// Copies a template object with its children, components and field values.
-// Handles inside the copied subtree are pointed at the copies.
+// Copies a template object with its children, components and field values;
+// handles inside the copied subtree are pointed at the copies. Templates sit
+// switched off under an inactive holder; a copy is made active (its children
+// keep their own flags) and placed at the root with the template's world
+// pose, unless the options say otherwise; under a parent it takes the
+// template's local pose. A component whose class lacks its own registration
+// (ENG_COMPONENT; AddComponent refuses such a class at compile time, so only
+// one attached otherwise) is not copied, rather than copied as its base
+// class: a log line names it.
+struct InstantiateOptions {
+  Transform* parent = nullptr;
+  bool active = true;
+};
+GameObject* Instantiate(const GameObject& original, const InstantiateOptions& options);
 GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
 GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
                         Transform* parent = nullptr);
