@@ -18,6 +18,7 @@ float safeInverse(float v) { return std::fabs(v) < 1e-12f ? 0.0f : 1.0f / v; }
 Transform::~Transform() = default;
 
 void Transform::touched() { version_ = ++g_poseVersion; }
+uint64_t Transform::latestVersion() { return g_poseVersion; }
 
 uint64_t Transform::version() const {
   uint64_t v = version_;
