@@ -100,6 +100,11 @@ struct BulletScene {
   }
   void Step() { world.stepSimulation(kStep, 0, kStep); }
   int manifolds() { return dispatcher.getNumManifolds(); }
+  int awake() const {
+    int n = 0;
+    for (const auto& b : bodies) n += b->isActive() && !b->isStaticObject() ? 1 : 0;
+    return n;
+  }
 };
 
 using Clock = std::chrono::steady_clock;
@@ -126,6 +131,10 @@ void BM_PhysicsStepSideBySide(benchmark::State& state) {
   state.counters["ratio"] = oursSpent.count() / bulletSpent.count();
   state.counters["pairs"] = ours.pairCount();
   state.counters["bullet_manifolds"] = bullet.manifolds();
+  int awake = 0;
+  for (const eng::Rigidbody* rb : w.FindObjectsOfType<eng::Rigidbody>()) awake += rb->IsSleeping() ? 0 : 1;
+  state.counters["awake_ours"] = awake;
+  state.counters["awake_bullet"] = bullet.awake();
 }
 BENCHMARK(BM_PhysicsStepSideBySide)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 

@@ -12,7 +12,7 @@ namespace {
 
 bool gone(const Collider& c) { return c.destroyed() || c.gameObject().destroyed(); }
 
-bool hearing(const Component& c, uint32_t bit) {
+bool listening(const Component& c, uint32_t bit) {
   return (c.callbacks() & bit) && c.isActiveAndEnabled() && !c.destroyed();
 }
 
@@ -20,14 +20,18 @@ bool hearing(const Component& c, uint32_t bit) {
 bool hears(const GameObject& o, uint32_t bit) {
   if (o.destroyed()) return false;
   for (const auto& c : o.components())
-    if (hearing(*c, bit)) return true;
+    if (listening(*c, bit)) return true;
   return false;
 }
 
-bool sideHears(const Collider& c, const Rigidbody* body, uint32_t bit) {
+// Callback bits live receivers on the collider's side hear.
+uint32_t sideHears(const Collider& c, const Rigidbody* body) {
+  uint32_t bits = 0;
   const GameObject& own = c.gameObject();
-  if (hears(own, bit)) return true;
-  return body && &body->gameObject() != &own && hears(body->gameObject(), bit);
+  for (const uint32_t bit : {kCbTrigger, kCbCollision}) {
+    if (hears(own, bit) || (body && &body->gameObject() != &own && hears(body->gameObject(), bit))) bits |= bit;
+  }
+  return bits;
 }
 
 constexpr const char* kTriggerNames[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
@@ -70,9 +74,19 @@ void ContactTracker::AddContact(const Vector3& point, const Vector3& normalTowar
   ++p.contactCount;
 }
 
+// Receivers are looked up once per collider and step.
+uint32_t ContactTracker::hearing(Collider& c, const Rigidbody* body) const {
+  PhysicsLink& link = c.link_;
+  if (link.heardStep != step_) {
+    link.heardStep = step_;
+    link.heard = static_cast<uint8_t>(sideHears(c, body));
+  }
+  return link.heard;
+}
+
 void ContactTracker::listen(Pair& p) {
   const uint32_t bit = p.trigger ? kCbTrigger : kCbCollision;
-  p.listen = static_cast<uint8_t>((sideHears(*p.a, p.bodyA, bit) ? 1 : 0) | (sideHears(*p.b, p.bodyB, bit) ? 2 : 0));
+  p.listen = static_cast<uint8_t>((hearing(*p.a, p.bodyA) & bit ? 1 : 0) | (hearing(*p.b, p.bodyB) & bit ? 2 : 0));
 }
 
 int ContactTracker::find(const Pair& key) const {
@@ -228,7 +242,7 @@ void ContactTracker::raiseSide(World& world, const Pair& p, bool sideA, Phase ph
     const auto& comps = o->components();
     for (size_t k = 0; k < comps.size(); ++k) {
       Component* c = comps[k].get();
-      if (!hearing(*c, bit) || o->destroyed()) continue;
+      if (!listening(*c, bit) || o->destroyed()) continue;
       if (!live(self) || !live(other)) return;
       world.Guard(c, what, [&] {
         if (p.trigger) {

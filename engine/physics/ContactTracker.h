@@ -107,6 +107,7 @@ class ContactTracker {
   static bool Same(const Pair& x, const Pair& y) { return x.idA == y.idA && x.idB == y.idB; }
   int find(const Pair& key) const;
   void merge(const Bodies& bodies);
+  uint32_t hearing(Collider& c, const Rigidbody* body) const;
   void listen(Pair& p);
   const ObjectSnapshot* snapshot(const GameObject& o);
   void snapshotOther(Pair& p, bool sideA);

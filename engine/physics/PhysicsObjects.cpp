@@ -123,8 +123,10 @@ bool PhysicsObjects::mayTouch(const btCollisionObject& a, const btCollisionObjec
 }
 
 Collider* PhysicsObjects::colliderOf(const btCollisionObject& o, int child) const {
+  if (auto* c = static_cast<Collider*>(o.getUserPointer())) return c;  // own objects, one-collider bodies
   if (o.getUserIndex2() == kOwnObject) return colliders[static_cast<size_t>(o.getUserIndex())].collider;
   const BodyRec& b = bodies[static_cast<size_t>(o.getUserIndex())];
+  if (b.direct) child = 0;
   if (child < 0 || child >= static_cast<int>(b.children.size())) return nullptr;
   return colliders[static_cast<size_t>(b.children[static_cast<size_t>(child)])].collider;
 }
@@ -135,11 +137,15 @@ Rigidbody* PhysicsObjects::bodyOfCollider(const Collider& c) const {
   return body >= 0 ? bodies[static_cast<size_t>(body)].rb : nullptr;
 }
 
-Vector3 PhysicsObjects::velocityOf(const Collider& c) const {
-  const int body = colliders[static_cast<size_t>(c.link_.index)].body;
-  if (body < 0) return {};
-  const BodyRec& b = bodies[static_cast<size_t>(body)];
-  return b.rb->simulatedKinematic() ? Vector3() : b.preVelocity;
+Rigidbody* PhysicsObjects::bodyMoving(const btCollisionObject& o, Vector3& velocity) const {
+  const int slot = bodyOf(o);
+  if (slot < 0) {
+    velocity = Vector3();
+    return nullptr;
+  }
+  const BodyRec& b = bodies[static_cast<size_t>(slot)];
+  velocity = b.rb->simulatedKinematic() ? Vector3() : b.preVelocity;
+  return b.rb;
 }
 
 // ---- poses ----------------------------------------------------------------------
@@ -176,7 +182,7 @@ void PhysicsObjects::applySettings(BodyRec& b) {
     body.setActivationState(DISABLE_DEACTIVATION);
   } else {
     btVector3 inertia(0, 0, 0);
-    if (b.compound->getNumChildShapes() > 0) b.compound->calculateLocalInertia(rb.mass(), inertia);
+    if (!b.children.empty()) body.getCollisionShape()->calculateLocalInertia(rb.mass(), inertia);
     body.setMassProps(rb.mass(), inertia);
     if (body.getActivationState() == DISABLE_DEACTIVATION) body.forceActivationState(ACTIVE_TAG);
     body.activate(true);
@@ -201,6 +207,15 @@ void PhysicsObjects::rebuildCompound(BodyRec& b) {
     c.child = static_cast<int>(i);
     cs.addChildShape(poseOf(c.geom), c.shape.get());
   }
+  b.direct = false;
+  if (b.children.size() == 1) {
+    const ColliderGeometry& g = colliders[static_cast<size_t>(b.children[0])].geom;
+    b.direct = g.center.sqrMagnitude() < 1e-12f && g.rotation == Quaternion::identity();
+  }
+  btCollisionShape* shape = b.direct ? colliders[static_cast<size_t>(b.children[0])].shape.get() : b.compound.get();
+  if (b.body->getBroadphaseHandle()) dynamics.removeRigidBody(b.body.get());
+  b.body->setCollisionShape(shape);
+  b.body->setUserPointer(b.direct ? colliders[static_cast<size_t>(b.children[0])].collider : nullptr);
   applySettings(b);
 }
 
@@ -238,6 +253,7 @@ void PhysicsObjects::makeOwnObject(ColliderRec& r, int slot) {
   obj->setWorldTransform(poseOf(r.geom));
   obj->setUserIndex(slot);
   obj->setUserIndex2(kOwnObject);
+  obj->setUserPointer(r.collider);
   int flags = btCollisionObject::CF_STATIC_OBJECT;
   if (r.collider->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   obj->setCollisionFlags(flags);

@@ -13,6 +13,8 @@
 //   kinematic (or driven) bodies never sleep, so resting colliders inside a
 //   trigger keep raising stay.
 // - AABBs are updated only for active objects and for what was moved.
+// - A body whose one collider sits at its frame uses that collider's shape
+//   directly; others use a compound of their colliders.
 // - Sync compares transform versions, and is skipped as a whole when no
 //   transform moved since the last sync (Transform::latestVersion()). A
 //   body's write-back also marks its compound members synced, so a member
@@ -57,6 +59,7 @@ struct PhysicsObjects {
     std::vector<int> children;  // collider slots in child order
     uint64_t version = kNever;
     bool rebuild = true;
+    bool direct = false;  // one member at the body's frame: its shape stands for the compound
     int layer = 0;
     Vector3 preVelocity;
   };
@@ -95,8 +98,9 @@ struct PhysicsObjects {
   bool mayTouch(const btCollisionObject& a, const btCollisionObject& b) const;
   Collider* colliderOf(const btCollisionObject& o, int child) const;
   Rigidbody* bodyOfCollider(const Collider& c) const;
-  // Velocity before the step of the collider's dynamic body, else zero.
-  Vector3 velocityOf(const Collider& c) const;
+  // The body an object moves with (or null), and that body's velocity before
+  // the step when it is dynamic (else zero).
+  Rigidbody* bodyMoving(const btCollisionObject& o, Vector3& velocity) const;
 
   // Registration.
   void AddCollider(Collider& c);

@@ -70,8 +70,10 @@ void PhysicsWorld::collectPairs() {
     const int points = man.getNumContacts();
     if (points == 0) continue;
     const btManifoldPoint& first = man.getContactPoint(0);
-    Collider* c0 = o.colliderOf(*man.getBody0(), first.m_index0);
-    Collider* c1 = o.colliderOf(*man.getBody1(), first.m_index1);
+    const btCollisionObject& o0 = *man.getBody0();
+    const btCollisionObject& o1 = *man.getBody1();
+    Collider* c0 = o.colliderOf(o0, first.m_index0);
+    Collider* c1 = o.colliderOf(o1, first.m_index1);
     if (!c0 || !c1 || c0 == c1 || gone(*c0) || gone(*c1)) continue;
     if (o.ignored(c0->layer(), c1->layer())) continue;
     const bool trigger = c0->isTrigger() || c1->isTrigger();
@@ -79,9 +81,10 @@ void PhysicsWorld::collectPairs() {
     int i = 0;
     while (i < points && man.getContactPoint(i).getDistance() >= limit) ++i;
     if (i == points) continue;
-    if (!tracker.Add(*c0, o.bodyOfCollider(*c0), o.velocityOf(*c0), *c1, o.bodyOfCollider(*c1), o.velocityOf(*c1),
-                     trigger))
-      continue;
+    Vector3 v0, v1;
+    Rigidbody* b0 = o.bodyMoving(o0, v0);
+    Rigidbody* b1 = o.bodyMoving(o1, v1);
+    if (!tracker.Add(*c0, b0, v0, *c1, b1, v1, trigger)) continue;
     for (; i < points; ++i) {
       const btManifoldPoint& pt = man.getContactPoint(i);
       if (pt.getDistance() >= limit) continue;
