@@ -90,6 +90,7 @@ void PhysicsObjects::SetIgnored(int a, int b, bool on) {
     ignore[a] &= ~(1u << b);
     ignore[b] &= ~(1u << a);
   }
+  anyIgnored_ = std::any_of(std::begin(ignore), std::end(ignore), [](uint32_t bits) { return bits != 0; });
   refilterAll = true;
 }
 
@@ -144,7 +145,7 @@ Rigidbody* PhysicsObjects::bodyMoving(const btCollisionObject& o, Vector3& veloc
     return nullptr;
   }
   const BodyRec& b = bodies[static_cast<size_t>(slot)];
-  velocity = b.rb->simulatedKinematic() ? Vector3() : b.preVelocity;
+  velocity = b.kinematic ? Vector3() : b.preVelocity;
   return b.rb;
 }
 
@@ -174,7 +175,8 @@ void PhysicsObjects::applySettings(BodyRec& b) {
   const bool inWorld = body.getBroadphaseHandle() != nullptr;
   if (inWorld) dynamics.removeRigidBody(&body);
   int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
-  if (rb.simulatedKinematic()) {
+  b.kinematic = rb.simulatedKinematic();
+  if (b.kinematic) {
     flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     body.setMassProps(0, btVector3(0, 0, 0));
     body.setLinearVelocity(btVector3(0, 0, 0));
@@ -470,7 +472,7 @@ void PhysicsObjects::SyncAll() {
 
 void PhysicsObjects::ApplyDrag(float dt) {
   for (auto& b : bodies) {
-    if (!b.rb || b.rb->simulatedKinematic()) continue;
+    if (!b.rb || b.kinematic) continue;
     b.preVelocity = fromBt(b.body->getLinearVelocity());
     if (!b.body->isActive()) continue;
     const float lin = std::max(0.0f, 1.0f - b.rb->drag() * dt);
@@ -491,7 +493,7 @@ void PhysicsObjects::Simulate(float dt) {
 
 void PhysicsObjects::WriteBack() {
   for (auto& b : bodies) {
-    if (!b.rb || b.rb->simulatedKinematic() || !b.body->isActive()) continue;
+    if (!b.rb || b.kinematic || !b.body->isActive()) continue;
     btRigidBody& body = *b.body;
     Transform& t = b.rb->transform();
     if (!finite(body.getWorldTransform(), body.getLinearVelocity(), body.getAngularVelocity())) {

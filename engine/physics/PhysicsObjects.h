@@ -59,7 +59,8 @@ struct PhysicsObjects {
     std::vector<int> children;  // collider slots in child order
     uint64_t version = kNever;
     bool rebuild = true;
-    bool direct = false;  // one member at the body's frame: its shape stands for the compound
+    bool direct = false;     // one member at the body's frame: its shape stands for the compound
+    bool kinematic = false;  // simulated kinematic, as last applied
     int layer = 0;
     Vector3 preVelocity;
   };
@@ -92,6 +93,7 @@ struct PhysicsObjects {
 
   bool ignored(int a, int b) const { return a >= 0 && a < 32 && b >= 0 && b < 32 && ((ignore[a] >> b) & 1u); }
   void SetIgnored(int a, int b, bool on);
+  bool anyIgnored() const { return anyIgnored_; }
 
   // Body slot an object moves with, or -1.
   int bodyOf(const btCollisionObject& o) const;
@@ -137,6 +139,7 @@ struct PhysicsObjects {
   void unplace(int slot);
   void refilter(btCollisionObject& o);
   void wake(ColliderRec& r);
+  bool anyIgnored_ = false;
 };
 
 }  // namespace eng
