@@ -352,6 +352,7 @@ void PhysicsObjects::AddCollider(Collider& c) {
   if (c.link_.id == 0) c.link_.id = nextId++;
   c.link_.index = slot;
   colliders[static_cast<size_t>(slot)].collider = &c;
+  colliders[static_cast<size_t>(slot)].object = &c.gameObject();
   ++colliderCount;
   place(slot);
 }
@@ -375,6 +376,7 @@ void PhysicsObjects::AddBody(Rigidbody& rb) {
   const int slot = takeSlot(bodies, freeBodies);
   BodyRec& b = bodies[static_cast<size_t>(slot)];
   b.rb = &rb;
+  b.object = &rb.gameObject();
   b.compound = std::make_unique<btCompoundShape>();
   btRigidBody::btRigidBodyConstructionInfo info(rb.mass(), nullptr, b.compound.get());
   info.m_startWorldTransform = bodyFrame(rb);
@@ -431,14 +433,14 @@ void PhysicsObjects::Teleport(Rigidbody& rb) { syncBody(bodies[static_cast<size_
 void PhysicsObjects::syncLayers() {
   for (auto& b : bodies) {
     if (!b.rb) continue;
-    const int layer = b.rb->gameObject().layer();
+    const int layer = b.object->layer();
     if (layer == b.layer) continue;
     b.layer = layer;
     refilter(*b.body);
   }
   for (auto& r : colliders) {
     if (!r.collider) continue;
-    const int layer = r.collider->layer();
+    const int layer = r.object->layer();
     if (layer == r.layer) continue;
     r.layer = layer;
     if (r.own) refilter(*r.own);

@@ -34,6 +34,7 @@
 namespace eng {
 
 class Collider;
+class GameObject;
 class Rigidbody;
 
 struct PhysicsObjects {
@@ -44,6 +45,7 @@ struct PhysicsObjects {
 
   struct ColliderRec {
     Collider* collider = nullptr;  // null: free slot
+    const GameObject* object = nullptr;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> own;  // static or trigger colliders
     int body = -1;                           // compound member: body slot
@@ -54,6 +56,7 @@ struct PhysicsObjects {
   };
   struct BodyRec {
     Rigidbody* rb = nullptr;  // null: free slot
+    const GameObject* object = nullptr;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     std::vector<int> children;  // collider slots in child order
