@@ -262,6 +262,7 @@ void PhysicsObjects::makeOwnObject(ColliderRec& r, int slot) {
   dynamics.addCollisionObject(obj.get());
   obj->setActivationState(r.collider->isTrigger() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   r.own = std::move(obj);
+  if (!r.collider->isTrigger()) wake(r);  // its first step finds what it was placed on
 }
 
 // A sleeping static collider that moved is awake for one step.

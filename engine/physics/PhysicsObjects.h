@@ -8,8 +8,9 @@
 //   collision object. Triggers always get their own object, and still count
 //   as part of their body for pairing.
 // - Static colliders sleep, as Bullet does for static rigid bodies, so a
-//   resting body on them costs no narrow phase; one moved by its transform
-//   is awake for the next step, so its contacts are refreshed. Triggers and
+//   resting body on them costs no narrow phase; one just placed or moved by
+//   its transform is awake for the next step, so its contacts are found or
+//   refreshed (a sleeping body it lands on stays asleep, as in Bullet). Triggers and
 //   kinematic (or driven) bodies never sleep, so resting colliders inside a
 //   trigger keep raising stay.
 // - AABBs are updated only for active objects and for what was moved.

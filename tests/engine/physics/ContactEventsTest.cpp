@@ -331,3 +331,22 @@ TEST(ContactEvents, ComponentDestroyedInACallbackHearsNoLaterStepOfTheFrame) {
   s.world.RunFrame(0.1f);  // five physics steps
   EXPECT_EQ(once.stays, 1);
 }
+
+TEST(ContactEvents, StaticColliderPlacedOrMovedOnASleepingBodyIsFound) {
+  Scene s;
+  s.Floor();
+  auto& ball = s.Ball("ball", {0, 0.5f, 0});
+  Rigidbody& rb = s.Body(ball);
+  s.Listen(ball.gameObject());
+  s.Steps(150);
+  ASSERT_TRUE(rb.IsSleeping());
+  s.log.clear();
+  auto& lid = s.Box("lid", {0, 1.45f, 0});  // placed touching the sleeping ball
+  s.Steps(2);
+  EXPECT_EQ(s.log, (Log{"ball.CollisionEnter(lid)"}));
+  s.log.clear();
+  lid.transform().setPosition({0, 1.515f, 0});  // lifted clear by 1.5 cm, bounds still overlapping
+  s.Steps(2);
+  EXPECT_EQ(s.log, (Log{"ball.CollisionExit(lid)"}));
+  EXPECT_TRUE(rb.IsSleeping());
+}
