@@ -314,9 +314,9 @@ TEST(ContactEvents, BodylessStaticCollidersNeverRaiseEvents) {
 class OneStay : public Component {
   ENG_COMPONENT(OneStay)
  public:
-  int stays = 0;
+  int* stays = nullptr;  // outlives the component
   void OnTriggerStay(Collider&) override {
-    ++stays;
+    ++*stays;
     Destroy(this);
   }
 };
@@ -327,9 +327,10 @@ TEST(ContactEvents, ComponentDestroyedInACallbackHearsNoLaterStepOfTheFrame) {
   auto& zone = s.Box("zone", {}, {3, 3, 3}, true);
   s.Block("block", {});
   s.Steps(1);
-  OneStay& once = s.With<OneStay>(zone.gameObject());
+  int stays = 0;
+  s.With<OneStay>(zone.gameObject()).stays = &stays;
   s.world.RunFrame(0.1f);  // five physics steps
-  EXPECT_EQ(once.stays, 1);
+  EXPECT_EQ(stays, 1);
 }
 
 TEST(ContactEvents, StaticColliderPlacedOrMovedOnASleepingBodyIsFound) {
