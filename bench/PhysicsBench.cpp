@@ -3,7 +3,8 @@
 // BM_PhysicsStepSideBySide steps our world (transform sync, drag, Bullet,
 // write-back, pair diff and callbacks) and the same scene built directly in
 // Bullet (static colliders asleep, AABBs updated only for active objects)
-// in turns in one loop, and reports both per step and their ratio.
+// in turns in one loop (one step or 20 steps at a time), and reports both
+// per step and their ratio.
 // BM_Raycast shoots rays through 1,000 resting colliders.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -33,7 +34,6 @@ constexpr int kBodies = 1000;
 constexpr int kTriggers = 100;
 constexpr float kStep = 0.02f;
 constexpr int kSettleSteps = 200;
-constexpr int kBlock = 20;
 
 eng::Vector3 CrateAt(int i) { return {-40.0f + (i % 32) * 2.5f, 0.5f, -40.0f + (i / 32) * 2.5f}; }
 eng::Vector3 ZoneAt(int i) { return CrateAt(i * (kBodies / kTriggers)) + eng::Vector3(0, 0.5f, 0); }
@@ -117,19 +117,21 @@ void BM_PhysicsStepSideBySide(benchmark::State& state) {
   eng::PhysicsWorld& ours = w.System<eng::PhysicsWorld>();
   BulletScene bullet;
   for (int i = 0; i < kSettleSteps; ++i) bullet.Step();
-  // Each iteration runs a block of steps of each world in turn, as a game
-  // steps its own world many times in a row.
+  // Each iteration runs a block of steps of each world in turn: one step
+  // (the worlds evict each other's memory every step) or a run of steps (as
+  // a game steps its own world many times in a row).
+  const int block = static_cast<int>(state.range(0));
   std::chrono::duration<double, std::micro> oursSpent{}, bulletSpent{};
   for (auto _ : state) {
     const auto t0 = Clock::now();
-    for (int i = 0; i < kBlock; ++i) ours.PhysicsStep(kStep);
+    for (int i = 0; i < block; ++i) ours.PhysicsStep(kStep);
     const auto t1 = Clock::now();
-    for (int i = 0; i < kBlock; ++i) bullet.Step();
+    for (int i = 0; i < block; ++i) bullet.Step();
     const auto t2 = Clock::now();
     oursSpent += t1 - t0;
     bulletSpent += t2 - t1;
   }
-  const double steps = static_cast<double>(state.iterations()) * kBlock;
+  const double steps = static_cast<double>(state.iterations()) * block;
   state.counters["us_ours"] = oursSpent.count() / steps;
   state.counters["us_bullet"] = bulletSpent.count() / steps;
   state.counters["ratio"] = oursSpent.count() / bulletSpent.count();
@@ -140,7 +142,7 @@ void BM_PhysicsStepSideBySide(benchmark::State& state) {
   state.counters["awake_ours"] = awake;
   state.counters["awake_bullet"] = bullet.awake();
 }
-BENCHMARK(BM_PhysicsStepSideBySide)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_PhysicsStepSideBySide)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 // Rays across the resting scene, nothing moving between them.
 void BM_Raycast(benchmark::State& state) {

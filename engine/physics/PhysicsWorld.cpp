@@ -46,6 +46,10 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
 bool gone(const Collider& c) { return c.destroyed() || c.gameObject().destroyed(); }
 
 // Prefetches, in the order the pair loop needs them.
+void fetchColliders(const Candidate& f) {
+  __builtin_prefetch(f.c0);
+  __builtin_prefetch(f.c1);
+}
 void fetchObjects(const Candidate& f) {
   __builtin_prefetch(&f.c0->gameObject());
   __builtin_prefetch(&f.c1->gameObject());
@@ -106,14 +110,13 @@ void PhysicsWorld::collectPairs() {
     Collider* c0 = o.colliderOf(*man->getBody0(), first.m_index0);
     Collider* c1 = o.colliderOf(*man->getBody1(), first.m_index1);
     if (!c0 || !c1 || c0 == c1) continue;
-    __builtin_prefetch(c0);
-    __builtin_prefetch(c1);
     found.push_back({c0, c1, man, touch});
   }
   const size_t count = found.size();
   for (size_t k = 0; k < count; ++k) {
+    if (k + 12 < count) fetchColliders(found[k + 12]);
     if (k + 8 < count) fetchObjects(found[k + 8]);
-    if (k + 5 < count) fetchComponentLists(found[k + 5]);
+    if (k + 4 < count) fetchComponentLists(found[k + 4]);
     if (k + 2 < count) fetchComponents(found[k + 2]);
     const Candidate& f = found[k];
     Collider& c0 = *f.c0;
