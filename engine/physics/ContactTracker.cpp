@@ -47,30 +47,62 @@ void ContactTracker::BeginStep() {
   finishDispatch();  // a step collected but never dispatched leaves nothing behind
   ++step_;
   found_.clear();
+  foundOrder_.clear();
+  foundAt_.clear();
+  matched_ = 0;
   contacts_.clear();
 }
 
+// A pair found where it was last step is updated in place; others wait in
+// found_ for EndStep.
 bool ContactTracker::Add(Collider& c0, Rigidbody* body0, const Vector3& velocity0, Collider& c1, Rigidbody* body1,
                          const Vector3& velocity1, bool trigger) {
   const bool swap = c0.id() > c1.id();
-  Pair& p = found_.emplace_back();
-  p.a = swap ? &c1 : &c0;
-  p.b = swap ? &c0 : &c1;
-  p.idA = p.a->id();
-  p.idB = p.b->id();
-  p.bodyA = swap ? body1 : body0;
-  p.bodyB = swap ? body0 : body1;
-  p.velocityA = swap ? velocity1 : velocity0;
-  p.velocityB = swap ? velocity0 : velocity1;
-  p.trigger = trigger;
-  p.swapped = swap;
-  p.contactBegin = static_cast<uint32_t>(contacts_.size());
-  listen(p);
-  return !trigger && p.listen != 0;
+  Collider* a = swap ? &c1 : &c0;
+  Collider* b = swap ? &c0 : &c1;
+  const size_t order = foundAt_.size();
+  Pair* p = nullptr;
+  if (order < hint_.size()) {
+    const int h = hint_[order];
+    if (h >= 0 && h < static_cast<int>(pairs_.size())) {
+      Pair& q = pairs_[static_cast<size_t>(h)];
+      if (q.idA == a->id() && q.idB == b->id()) {
+        if (q.seen == step_) {  // reported twice
+          foundAt_.push_back(-1);
+          current_ = &scratch_;
+          return false;
+        }
+        q.seen = step_;
+        ++matched_;
+        foundAt_.push_back(h);
+        p = &q;
+      }
+    }
+  }
+  if (!p) {
+    foundAt_.push_back(-1);
+    foundOrder_.push_back(order);
+    p = &found_.emplace_back();
+    p->a = a;
+    p->b = b;
+    p->idA = a->id();
+    p->idB = b->id();
+  }
+  p->bodyA = swap ? body1 : body0;
+  p->bodyB = swap ? body0 : body1;
+  p->velocityA = swap ? velocity1 : velocity0;
+  p->velocityB = swap ? velocity0 : velocity1;
+  p->trigger = trigger;
+  p->swapped = swap;
+  p->contactBegin = static_cast<uint32_t>(contacts_.size());
+  p->contactCount = 0;
+  listen(*p);
+  current_ = p;
+  return !trigger && p->listen != 0;
 }
 
 void ContactTracker::AddContact(const Vector3& point, const Vector3& normalTowardsC0, float separation) {
-  Pair& p = found_.back();
+  Pair& p = *current_;
   contacts_.push_back({point, p.swapped ? normalTowardsC0 * -1.0f : normalTowardsC0, separation, p.a, p.b});
   ++p.contactCount;
 }
@@ -99,22 +131,19 @@ void ContactTracker::EndStep(const Bodies& bodies) {
   events_.clear();
   ended_.clear();
   entering_.clear();
-  foundAt_.assign(found_.size(), -1);
-  size_t matched = 0;
-  for (size_t i = 0; i < found_.size(); ++i) {
-    const Pair& f = found_[i];
-    int at = -1;
-    if (i < hint_.size()) {
-      const int h = hint_[i];
-      if (h >= 0 && h < static_cast<int>(pairs_.size()) && Same(pairs_[static_cast<size_t>(h)], f)) at = h;
-    }
-    if (at < 0) at = find(f);
+  for (size_t j = 0; j < found_.size(); ++j) {
+    const Pair& f = found_[j];
+    int& at = foundAt_[foundOrder_[j]];
+    at = find(f);
     if (at < 0) {
-      entering_.push_back(static_cast<int>(i));
+      entering_.push_back(static_cast<int>(j));
       continue;
     }
     Pair& p = pairs_[static_cast<size_t>(at)];
-    if (p.seen == step_) continue;  // reported twice
+    if (p.seen == step_) {  // reported twice
+      at = -1;
+      continue;
+    }
     // Same colliders and kind: only what a step changes is taken.
     p.bodyA = f.bodyA;
     p.bodyB = f.bodyB;
@@ -125,10 +154,9 @@ void ContactTracker::EndStep(const Bodies& bodies) {
     p.listen = f.listen;
     p.swapped = f.swapped;
     p.seen = step_;
-    foundAt_[i] = at;
-    ++matched;
+    ++matched_;
   }
-  if (entering_.empty() && matched == pairs_.size()) {
+  if (entering_.empty() && matched_ == pairs_.size()) {
     // Nothing began or ended: the pair order and the hints stand.
     for (size_t i = 0; i < pairs_.size(); ++i)
       if (pairs_[i].listen) events_.push_back({Phase::Stay, false, static_cast<uint32_t>(i)});
@@ -181,7 +209,7 @@ void ContactTracker::merge(const Bodies& bodies) {
       const int f = entering_[k++];
       Pair& p = merged_.emplace_back(found_[static_cast<size_t>(f)]);
       p.seen = step_;
-      foundAt_[static_cast<size_t>(f)] = -2 - static_cast<int>(at);  // new: told apart from old indices
+      foundAt_[foundOrder_[static_cast<size_t>(f)]] = -2 - static_cast<int>(at);  // new: told apart from old indices
       if (p.listen) events_.push_back({Phase::Enter, false, at});
     }
   }

@@ -32,7 +32,8 @@
 //   that step.
 // Steady state allocates nothing: storage is kept from step to step, and
 // pairs are matched to the previous step's by the order they were found in
-// (Bullet keeps it while nothing changes), so no sort is needed then.
+// (Bullet keeps it while nothing changes) and updated in place; only pairs
+// found elsewhere are searched for, and only new ones sorted.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -117,8 +118,9 @@ class ContactTracker {
   void finishDispatch();
 
   std::vector<Pair> pairs_;    // touching after the last step, in pair order
-  std::vector<Pair> found_;    // this step, in the order found
-  std::vector<int> foundAt_;   // found_[i]'s index in pairs_, or -1
+  std::vector<Pair> found_;          // this step, not where the hints said
+  std::vector<size_t> foundOrder_;   // found_[j]'s place in the order found
+  std::vector<int> foundAt_;         // index in pairs_ of each pair in the order found, or -1
   std::vector<int> hint_;      // last step's foundAt_, after the merge
   std::vector<int> entering_;  // indices into found_
   std::vector<int> movedTo_;   // previous pair index -> merged index, or -1
@@ -131,6 +133,9 @@ class ContactTracker {
   std::vector<Collider*> snapped_;  // colliders pointing at a snapshot
   std::vector<uint64_t> droppedNow_;
   Collision collision_;
+  Pair* current_ = nullptr;  // the pair AddContact adds to
+  Pair scratch_;             // takes the points of a pair reported twice
+  size_t matched_ = 0;       // previous pairs found again this step
   uint32_t step_ = 0;
   bool dispatching_ = false;
 };
