@@ -1,7 +1,8 @@
 #pragma once
 // The Bullet objects behind one PhysicsWorld's colliders and rigid bodies
-// (engine/physics sources only): their records, how colliders are placed,
-// and the per-step sync, drag and write-back.
+// (engine/physics sources only): their records and how colliders are placed
+// (PhysicsObjects.cpp), and the per-step sync, drag, simulation and
+// write-back (PhysicsSync.cpp).
 //
 // - A collider under an active Rigidbody (on its object or an ancestor) is a
 //   child of that body's compound shape; others get their own static
@@ -129,6 +130,8 @@ struct PhysicsObjects {
   static btTransform bodyFrame(const Rigidbody& rb);
   static ColliderGeometry relativeTo(const ColliderGeometry& g, const btTransform& frame);
   static btTransform poseOf(const ColliderGeometry& g);
+  static std::unique_ptr<btCollisionShape> makeShape(const ColliderGeometry& g);
+  static bool sameSize(const ColliderGeometry& a, const ColliderGeometry& b);
   bool isTrigger(const btCollisionObject& o) const;
   bool isDynamic(const btCollisionObject& o) const;
   int layerOf(const btCollisionObject& o) const;
