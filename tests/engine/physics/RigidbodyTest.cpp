@@ -239,3 +239,40 @@ TEST(Collider, NonFiniteShapeValuesAreRefused) {
   EXPECT_EQ(ball.center(), Vector3::zero());
   EXPECT_TRUE(Log::Contains("SphereCollider on ball: refused a non-finite radius"));
 }
+
+TEST(Rigidbody, SpeedIsCappedAtTheMaximum) {
+  Scene s;
+  Rigidbody& rb = FloatingBody(s, 1.0f);
+  s.Steps(1);
+  rb.AddForce({1e12f, 0, 0});
+  s.Steps(1);
+  EXPECT_TRUE(rb.position().isFinite());
+  EXPECT_NEAR(rb.velocity().magnitude(), Rigidbody::kMaxSpeed, Rigidbody::kMaxSpeed * 1e-5f);
+  rb.setVelocity({0, -1e9f, 1e9f});
+  EXPECT_NEAR(rb.velocity().magnitude(), Rigidbody::kMaxSpeed, Rigidbody::kMaxSpeed * 1e-5f);
+  s.Steps(3);
+  EXPECT_TRUE(rb.position().isFinite());
+  EXPECT_NEAR(rb.velocity().magnitude(), Rigidbody::kMaxSpeed, Rigidbody::kMaxSpeed * 1e-5f);
+}
+
+TEST(Rigidbody, OneColliderBodyFollowsResizeAndRecentre) {
+  Scene s;
+  s.Floor();
+  auto& ball = s.Ball("ball", {0, 0.5f, 0});
+  Rigidbody& rb = s.Body(ball);
+  s.Steps(30);
+  EXPECT_NEAR(rb.position().y, 0.5f, 0.05f);
+  ball.setRadius(1.0f);  // its shape stands for the body: replaced in place
+  s.Steps(60);
+  EXPECT_NEAR(rb.position().y, 1.0f, 0.05f);
+  ball.setCenter({0, 1, 0});  // off the body's frame: now a compound
+  s.Steps(60);
+  EXPECT_NEAR(rb.position().y, 0.0f, 0.05f);
+  ball.setCenter({});
+  s.Steps(60);
+  EXPECT_NEAR(rb.position().y, 1.0f, 0.05f);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 10, 0}, Vector3::down(), hit));
+  EXPECT_EQ(hit.collider, &ball);
+  EXPECT_NEAR(hit.distance, 8.0f, 0.05f);
+}

@@ -1,0 +1,176 @@
+// The per-step part of PhysicsObjects: sync, drag, simulation and write-back.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsObjects.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace eng {
+namespace {
+
+bool finite(const btTransform& t, const btVector3& v, const btVector3& w) {
+  const btVector3& o = t.getOrigin();
+  const btQuaternion q = t.getRotation();
+  return std::isfinite(o.x()) && std::isfinite(o.y()) && std::isfinite(o.z()) && std::isfinite(q.x()) &&
+         std::isfinite(q.y()) && std::isfinite(q.z()) && std::isfinite(q.w()) && std::isfinite(v.length2()) &&
+         std::isfinite(w.length2());
+}
+
+}  // namespace
+
+void PhysicsObjects::syncBody(BodyRec& b) {
+  const Transform& t = b.rb->transform();
+  if (t.version() == b.version) return;
+  b.version = t.version();
+  const btTransform frame = bodyFrame(*b.rb);
+  const bool kinematic = b.rb->simulatedKinematic();
+  b.body->setWorldTransform(frame);
+  // A kinematic body gets its velocity from the pose change over the step.
+  if (!kinematic) b.body->setInterpolationWorldTransform(frame);
+  if (b.body->getBroadphaseHandle()) dynamics.updateSingleAabb(b.body.get());
+  if (!kinematic) b.body->activate(true);
+}
+
+// A sleeping static collider that moved is awake for one step.
+void PhysicsObjects::wake(ColliderRec& r) {
+  if (r.own->getActivationState() != ISLAND_SLEEPING) return;
+  r.own->setActivationState(ACTIVE_TAG);
+  wokenStatics.push_back(r.own->getUserIndex());
+}
+
+// Re-adds an object so the broadphase asks the filter again.
+void PhysicsObjects::refilter(btCollisionObject& o) {
+  if (auto* rb = btRigidBody::upcast(&o)) {
+    dynamics.removeRigidBody(rb);
+    dynamics.addRigidBody(rb);
+  } else {
+    const int state = o.getActivationState();
+    dynamics.removeCollisionObject(&o);
+    dynamics.addCollisionObject(&o);
+    o.forceActivationState(state);
+  }
+}
+
+void PhysicsObjects::syncCollider(int slot) {
+  ColliderRec& r = colliders[static_cast<size_t>(slot)];
+  const Collider& c = *r.collider;
+  const uint64_t v = c.transform().version();
+  if (v == r.version) return;
+  r.version = v;
+  const ColliderGeometry world = ColliderGeometry::Of(c);
+  if (r.own) {
+    if (!sameSize(world, r.geom)) {
+      r.shape = makeShape(world);
+      r.own->setCollisionShape(r.shape.get());
+      dynamics.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(r.own->getBroadphaseHandle(), &dispatcher);
+    }
+    r.geom = world;
+    r.own->setWorldTransform(poseOf(world));
+    dynamics.updateSingleAabb(r.own.get());
+    wake(r);
+    return;
+  }
+  BodyRec& b = bodies[static_cast<size_t>(r.body)];
+  const ColliderGeometry rel = relativeTo(world, bodyFrame(*b.rb));
+  if (rel.SameAs(r.geom)) return;
+  if (!sameSize(rel, r.geom)) r.shape = makeShape(rel);
+  r.geom = rel;
+  b.rebuild = true;
+}
+
+// ---- step -----------------------------------------------------------------------------
+
+void PhysicsObjects::syncLayers() {
+  for (auto& b : bodies) {
+    if (!b.rb) continue;
+    const int layer = b.object->layer();
+    if (layer == b.layer) continue;
+    b.layer = layer;
+    refilter(*b.body);
+  }
+  for (auto& r : colliders) {
+    if (!r.collider) continue;
+    const int layer = r.object->layer();
+    if (layer == r.layer) continue;
+    r.layer = layer;
+    if (r.own) refilter(*r.own);
+  }
+}
+
+void PhysicsObjects::SyncPoses() {
+  if (refilterAll) {
+    refilterAll = false;
+    for (auto& c : colliders)
+      if (c.own) refilter(*c.own);
+    for (auto& b : bodies)
+      if (b.rb) refilter(*b.body);
+  }
+  const uint64_t latest = Transform::latestVersion();
+  if (!dirty && latest == syncedVersion) return;  // nothing moved
+  for (auto& b : bodies)
+    if (b.rb) syncBody(b);
+  for (size_t i = 0; i < colliders.size(); ++i)
+    if (colliders[i].collider) syncCollider(static_cast<int>(i));
+  for (auto& b : bodies)
+    if (b.rb && b.rebuild) rebuildCompound(b);
+  dirty = false;
+  syncedVersion = latest;
+}
+
+void PhysicsObjects::SyncAll() {
+  syncLayers();
+  SyncPoses();
+}
+
+void PhysicsObjects::ApplyDrag(float dt) {
+  for (auto& b : bodies) {
+    if (!b.rb || b.kinematic) continue;
+    b.preVelocity = fromBt(b.body->getLinearVelocity());
+    if (!b.body->isActive()) continue;
+    const float lin = std::max(0.0f, 1.0f - b.rb->drag() * dt);
+    const float ang = std::max(0.0f, 1.0f - b.rb->angularDrag() * dt);
+    if (lin != 1.0f) b.body->setLinearVelocity(b.body->getLinearVelocity() * lin);
+    if (ang != 1.0f) b.body->setAngularVelocity(b.body->getAngularVelocity() * ang);
+  }
+}
+
+void PhysicsObjects::Simulate(float dt) {
+  dynamics.stepSimulation(dt, 0, dt);
+  for (int slot : wokenStatics) {
+    btCollisionObject* o = colliders[static_cast<size_t>(slot)].own.get();
+    if (o) o->setActivationState(ISLAND_SLEEPING);
+  }
+  wokenStatics.clear();
+}
+
+void PhysicsObjects::WriteBack() {
+  for (auto& b : bodies) {
+    if (!b.rb || b.kinematic || !b.body->isActive()) continue;
+    btRigidBody& body = *b.body;
+    Transform& t = b.rb->transform();
+    if (!finite(body.getWorldTransform(), body.getLinearVelocity(), body.getAngularVelocity())) {
+      Log::Write("Rigidbody on " + b.rb->gameObject().name() + ": non-finite simulation result refused");
+      body.setWorldTransform(bodyFrame(*b.rb));
+      body.setLinearVelocity(btVector3(0, 0, 0));
+      body.setAngularVelocity(btVector3(0, 0, 0));
+      continue;
+    }
+    const btScalar speed = body.getLinearVelocity().length();
+    if (speed > Rigidbody::kMaxSpeed) body.setLinearVelocity(body.getLinearVelocity() * (Rigidbody::kMaxSpeed / speed));
+    const btTransform& frame = body.getWorldTransform();
+    const Quaternion q = fromBt(frame.getRotation()).normalized();
+    t.setRotation(q);
+    t.setPosition(fromBt(frame.getOrigin()) - q * b.rb->centerOfMass());
+    b.version = t.version();
+    // Members moved with the body: their body-relative pose is unchanged.
+    for (int c : b.children) {
+      ColliderRec& r = colliders[static_cast<size_t>(c)];
+      r.version = r.collider->transform().version();
+    }
+  }
+}
+
+}  // namespace eng
