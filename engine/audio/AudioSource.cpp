@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.h"
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -23,9 +24,11 @@ bool AudioSource::record(const AudioClip& played, float playVolume, bool oneShot
     return false;
   }
   World& w = gameObject().world();
-  plays_.push_back(AudioPlay{played.name, playVolume, oneShot, mute, w.clock().frame});
+  const bool muted = mute || !w.System<AudioOutput>().audible();
+  plays_.push_back(AudioPlay{played.name, playVolume, oneShot, muted, w.clock().frame});
   std::string text = name() + ": " + played.name;
   if (oneShot) text += " (one shot)";
+  if (muted) text += " (muted)";
   w.trace().Add("audio", std::move(text));
   return true;
 }

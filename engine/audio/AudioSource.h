@@ -1,7 +1,8 @@
 #pragma once
 // Sound emitter stand-in. Nothing is heard: every play is kept in plays()
 // and traced as kind "audio" with "<object>: <clip>" (one-shots add
-// " (one shot)").
+// " (one shot)"). A play of a muted source, or one the listener would not
+// hear (see AudioListener), is still recorded, marked muted (" (muted)").
 //
 // isPlaying(): after Play, true until Stop, a disable, or (non-looping clip
 // with a known length) until that many seconds of unscaled time passed.
@@ -23,7 +24,7 @@ struct AudioPlay {
   std::string clip;
   float volume = 1.0f;  // source volume times the one-shot scale
   bool oneShot = false;
-  bool muted = false;
+  bool muted = false;  // the source's mute, or nothing would hear it
   uint64_t frame = 0;
 };
 

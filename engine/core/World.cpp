@@ -179,11 +179,13 @@ void World::runPhysics() {
     clock_.fixedTime += step;
     ++steps;
     clock_.inFixedStep = true;
+    input_.BeginPhysicsStep();
     dispatch(kFixed);
     forEachSystem("PhysicsStep", [step](WorldSystem& s) { s.PhysicsStep(step); });
     clock_.inFixedStep = false;
     ++clock_.physicsSteps;
     routines_.RunPhysicsWaiters();
+    input_.EndPhysicsStep();
   }
   if (clock_.physicsAccumulator >= clock_.fixedDeltaTime)
     clock_.physicsAccumulator = std::fmod(clock_.physicsAccumulator, static_cast<double>(clock_.fixedDeltaTime));

@@ -31,6 +31,10 @@ struct Vector2 {
   static float Distance(Vector2 a, Vector2 b) {
     return (a - b).magnitude();
   }
+  // Unsigned angle between the two, in degrees 0..180; 0 if either is zero.
+  static float Angle(Vector2 from, Vector2 to) {
+    return std::atan2(std::fabs(from.x * to.y - from.y * to.x), Dot(from, to)) * Mathf::Rad2Deg;
+  }
   static constexpr Vector2 LerpUnclamped(Vector2 a, Vector2 b, float t) {
     return a + (b - a) * t;
   }

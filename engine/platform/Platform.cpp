@@ -35,6 +35,7 @@ PlatformSettings& settings() { return World::Get().platform().settings; }
 }  // namespace
 
 bool Application::isAndroid() { return settings().isAndroid; }
+RuntimePlatform Application::platform() { return settings().platform(); }
 const std::string& Application::identifier() { return settings().appIdentifier; }
 const std::string& Application::productName() { return settings().productName; }
 const std::string& Application::version() { return settings().version; }

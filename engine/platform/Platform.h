@@ -11,8 +11,18 @@ class Trace;
 
 enum class NetworkReachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
 
+// The platform the game runs on, as game code tells them apart.
+enum class RuntimePlatform { Editor, Android, Other };
+
 struct PlatformSettings {
+  // Android when on; otherwise the platform is nonAndroidPlatform.
   bool isAndroid = true;
+  RuntimePlatform nonAndroidPlatform = RuntimePlatform::Editor;
+  void SetPlatform(RuntimePlatform p) {
+    isAndroid = p == RuntimePlatform::Android;
+    if (!isAndroid) nonAndroidPlatform = p;
+  }
+  RuntimePlatform platform() const { return isAndroid ? RuntimePlatform::Android : nonAndroidPlatform; }
   NetworkReachability reachability = NetworkReachability::NotReachable;
   std::string appIdentifier = "com.robothero.citymissions";
   std::string productName = "Robot Hero City";
@@ -58,6 +68,7 @@ struct Platform {
 // Game-code views of the platform.
 struct Application {
   static bool isAndroid();
+  static RuntimePlatform platform();
   static const std::string& identifier();
   static const std::string& productName();
   static const std::string& version();

@@ -3,7 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <charconv>
@@ -23,6 +26,8 @@ namespace fs = std::filesystem;
 using Stored = std::variant<int, float, std::string>;
 
 constexpr double kWriteInterval = 1.0;
+constexpr std::size_t kTempStemBytes = 120;  // leaves room for the suffix under the name limit
+constexpr int kTempTries = 100;
 constexpr const char* kTypeNames[] = {"int", "float", "string"};
 
 std::string FloatText(float v) {
@@ -67,11 +72,28 @@ struct StringWriter : pugi::xml_writer {
   }
 };
 
-// Writes all of text to a fresh file at path and fsyncs it.
-// Returns empty on success, else what failed.
-std::string WriteSynced(const std::string& path, const std::string& text) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return ErrnoText("create");
+// Makes a new file next to path under a name no other writer uses: the
+// file's own name (cut to kTempStemBytes), this process's id and a counter,
+// created exclusively. Sets tmp to its name; returns -1 (error set) on failure.
+int CreateTemporary(const std::string& path, std::string& tmp, std::string& error) {
+  static std::atomic<std::uint64_t> counter{0};
+  const fs::path p(path);
+  const std::string stem = p.filename().string().substr(0, kTempStemBytes);
+  const std::string prefix = (p.parent_path() / stem).string() + "." + std::to_string(::getpid()) + ".";
+  for (int tries = 0; tries < kTempTries; ++tries) {
+    tmp = prefix + std::to_string(counter++) + ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST) break;
+  }
+  error = ErrnoText("create");
+  tmp.clear();
+  return -1;
+}
+
+// Writes all of text to fd, fsyncs and closes it. Returns empty on success,
+// else what failed.
+std::string WriteSynced(int fd, const std::string& text) {
   std::string error;
   std::size_t done = 0;
   while (done < text.size() && error.empty()) {
@@ -160,11 +182,19 @@ std::string PreferenceStore::Load() {
 }
 
 void PreferenceStore::SetAside(const std::string& reason) {
+  // The first free name; any answer but "exists" (a name too long for the
+  // folder, say) ends the search.
   std::string aside = path_ + ".corrupt";
-  std::error_code ec;
-  for (int n = 1; fs::symlink_status(aside, ec).type() != fs::file_type::not_found; ++n)
+  int failed = 0;
+  for (int n = 1;; ++n) {
+    struct stat st;
+    if (::lstat(aside.c_str(), &st) != 0) {
+      if (errno != ENOENT) failed = errno;
+      break;
+    }
     aside = path_ + ".corrupt." + std::to_string(n);
-  int failed = ::rename(path_.c_str(), aside.c_str()) == 0 ? 0 : errno;
+  }
+  if (!failed && ::rename(path_.c_str(), aside.c_str()) != 0) failed = errno;
   if (!failed) {
     Log::Write("prefs: " + path_ + " is corrupt: " + reason + "; kept as " + aside +
                ", starting with empty preferences");
@@ -284,11 +314,13 @@ void PreferenceStore::Write() {
   StringWriter out;
   doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
 
-  std::string tmp = path_ + ".tmp";
-  std::string error = WriteSynced(tmp, out.text);
+  std::string tmp;
+  std::string error;
+  const int fd = CreateTemporary(path_, tmp, error);
+  if (fd >= 0) error = WriteSynced(fd, out.text);
   if (error.empty() && ::rename(tmp.c_str(), path_.c_str()) != 0) error = ErrnoText("rename");
   if (!error.empty()) {
-    ::unlink(tmp.c_str());
+    if (!tmp.empty()) ::unlink(tmp.c_str());
     Log::Write("prefs: could not save " + path_ + " (" + error + "); will retry");
     return;
   }

@@ -14,7 +14,10 @@
 // element, missing attribute, bad type, number that does not parse, repeated
 // key) is renamed whole to path.corrupt (then .corrupt.1, .corrupt.2, ...),
 // one line is logged and the store starts empty; it is never written over.
-// If it cannot be moved aside the store keeps to memory and never writes.
+// The search for a free name stops at the first error other than "exists"
+// (for example a name too long for the folder): then, as when the file
+// cannot be moved aside, one line is logged and the store keeps to memory
+// and never writes.
 //
 // Timing: every change marks the store dirty. EndOfFrame(now) writes when
 // dirty and either nothing was written since Open or at least one second of
@@ -22,10 +25,13 @@
 // waits for a later frame. Flush() writes at once when dirty (the caller
 // does this on scene load and on quit) and counts as an attempt at the time
 // of the last EndOfFrame. A time earlier than the last attempt (clock reset)
-// writes at once. Writes go to path.tmp, are fsynced, then renamed over path,
-// so the file on disk is always a whole old or whole new store. A failed
-// write logs one line, leaves the old file alone and keeps the store dirty
-// so a later write retries.
+// writes at once. Each write goes to a temporary file of its own in the same
+// folder (<name>.<process id>.<n>.tmp, the name cut to 120 bytes, created
+// exclusively, so two processes on one file never share one), is fsynced,
+// then renamed over path: the file on disk is always a whole old or whole
+// new store. A failed write logs one line, removes its temporary file,
+// leaves the old file alone and keeps the store dirty so a later write
+// retries.
 //
 // Memory only: an empty path never touches the disk; Flush() just clears
 // the dirty flag.

@@ -6,7 +6,7 @@
 
 namespace eng {
 
-ENG_NO_OPERATIONS(LineRenderer, Component)
+ENG_NO_OPERATIONS(LineRenderer, Renderer)
 
 void LineRenderer::setPositionCount(int count) { positions_.resize(count > 0 ? static_cast<size_t>(count) : 0); }
 

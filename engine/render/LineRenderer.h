@@ -1,15 +1,16 @@
 #pragma once
-// Line stand-in: the point list and its look. Point indexes outside
+// Line stand-in: the point list and its look, with the renderer state
+// (enabled, materials, sortingOrder). Point indexes outside
 // 0..positionCount-1 throw MissingReference.
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/math/Color.h"
+#include "engine/render/Renderer.h"
 #include "engine/math/Vector3.h"
 
 namespace eng {
 
-class LineRenderer : public Component {
+class LineRenderer : public Renderer {
   ENG_COMPONENT(LineRenderer)
 
  public:

@@ -1,5 +1,5 @@
 #include "engine/render/MeshRenderer.h"
 
 namespace eng {
-ENG_NO_OPERATIONS(MeshRenderer, Component)
+ENG_NO_OPERATIONS(MeshRenderer, Renderer)
 }  // namespace eng

@@ -1,15 +1,11 @@
 #pragma once
-// Mesh drawer stand-in: the enabled flag and the material it would draw with.
-#include "engine/core/Component.h"
-#include "engine/render/Material.h"
+// Mesh drawer stand-in: the renderer state (enabled, materials) of a mesh.
+#include "engine/render/Renderer.h"
 
 namespace eng {
 
-class MeshRenderer : public Component {
+class MeshRenderer : public Renderer {
   ENG_COMPONENT(MeshRenderer)
-
- public:
-  Material material;
 };
 
 }  // namespace eng

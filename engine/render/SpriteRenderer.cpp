@@ -1,5 +1,5 @@
 #include "engine/render/SpriteRenderer.h"
 
 namespace eng {
-ENG_NO_OPERATIONS(SpriteRenderer, Component)
+ENG_NO_OPERATIONS(SpriteRenderer, Renderer)
 }  // namespace eng

@@ -1,12 +1,12 @@
 #pragma once
 // 2D sprite drawer stand-in: keeps what would be drawn.
-#include "engine/core/Component.h"
 #include "engine/math/Color.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
 namespace eng {
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Renderer {
   ENG_COMPONENT(SpriteRenderer)
 
  public:
@@ -14,7 +14,6 @@ class SpriteRenderer : public Component {
   Color color = Color::white();
   bool flipX = false;
   bool flipY = false;
-  int sortingOrder = 0;
 };
 
 }  // namespace eng

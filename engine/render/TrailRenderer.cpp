@@ -2,7 +2,7 @@
 
 namespace eng {
 const ClassInfo& TrailRenderer::StaticClass() {
-  static const ClassInfo info("TrailRenderer", {Op("Clear", &TrailRenderer::Clear)}, &Component::StaticClass());
+  static const ClassInfo info("TrailRenderer", {Op("Clear", &TrailRenderer::Clear)}, &Renderer::StaticClass());
   return info;
 }
 }  // namespace eng

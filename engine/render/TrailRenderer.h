@@ -1,11 +1,11 @@
 #pragma once
-// Trail stand-in: settings and a count of Clear calls.
-#include "engine/core/Component.h"
+// Trail stand-in: settings, the renderer state and a count of Clear calls.
 #include "engine/math/Color.h"
+#include "engine/render/Renderer.h"
 
 namespace eng {
 
-class TrailRenderer : public Component {
+class TrailRenderer : public Renderer {
   ENG_COMPONENT(TrailRenderer)
 
  public:

@@ -34,5 +34,22 @@ TEST(Vector2Test, LerpClamps) {
   EXPECT_EQ(Vector2::Lerp(a, b, 3.0f), b);
 }
 
+TEST(Vector2Test, AngleIsUnsignedDegreesAndZeroForAZeroVector) {
+  struct Case {
+    Vector2 from, to;
+    float degrees;
+  };
+  const Case cases[] = {
+      {{1, 0}, {0, 1}, 90.0f},   {{1, 0}, {0, -1}, 90.0f},  {{1, 0}, {-1, 0}, 180.0f},
+      {{2, 2}, {1, 1}, 0.0f},    {{1, 0}, {1, 1}, 45.0f},   {{0, 0}, {1, 0}, 0.0f},
+      {{3, 0}, {0, 0}, 0.0f},    {{-1, 1}, {1, 1}, 90.0f},  {{1e-20f, 0}, {0, 1e-20f}, 90.0f},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(Vector2::Angle(c.from, c.to), c.degrees, 1e-4f) << c.from.x << "," << c.from.y << " to " << c.to.x
+                                                                << "," << c.to.y;
+    EXPECT_NEAR(Vector2::Angle(c.to, c.from), c.degrees, 1e-4f);
+  }
+}
+
 }  // namespace
 }  // namespace eng

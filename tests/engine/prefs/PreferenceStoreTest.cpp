@@ -1,7 +1,11 @@
 #include "engine/prefs/PreferenceStore.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <bit>
 #include <cmath>
@@ -46,6 +50,13 @@ class PreferenceStoreTest : public ::testing::Test {
     ss << in.rdbuf();
     return ss.str();
   }
+  // Files in the test folder other than the preference file.
+  std::vector<std::string> Others() const {
+    std::vector<std::string> out;
+    for (const auto& entry : fs::directory_iterator(dir_))
+      if (entry.path().string() != path_) out.push_back(entry.path().filename().string());
+    return out;
+  }
   // What a fresh store finds on disk for key.
   int StoredInt(const std::string& key) const {
     PreferenceStore fresh;
@@ -58,6 +69,28 @@ class PreferenceStoreTest : public ::testing::Test {
 };
 
 using Value = std::variant<int, float, std::string>;
+
+// While it lives, writes to files of this process fail (file size limit 0).
+class NoFileWrites {
+ public:
+  NoFileWrites() {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit none = saved_;
+    none.rlim_cur = 0;
+    ::setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~NoFileWrites() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+  NoFileWrites(const NoFileWrites&) = delete;
+  NoFileWrites& operator=(const NoFileWrites&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*oldHandler_)(int) = nullptr;
+};
 
 std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
 
@@ -98,7 +131,7 @@ TEST_F(PreferenceStoreTest, EveryTypeRoundTripsThroughTheFile) {
     store.Flush();
     EXPECT_FALSE(store.Dirty());
   }
-  EXPECT_FALSE(fs::exists(path_ + ".tmp"));
+  EXPECT_EQ(Others(), std::vector<std::string>{}) << "no temporary file is left behind";
   std::string text = ReadText(path_);
   EXPECT_NE(text.find("<prefs>"), std::string::npos);
   EXPECT_NE(text.find("<pref key=\"int zero\" type=\"int\" value=\"0\" />"), std::string::npos) << text;
@@ -359,19 +392,98 @@ TEST_F(PreferenceStoreTest, FailedWriteLeavesThePreviousFileUntouched) {
   store.Flush();
   std::string before = ReadText(path_);
 
-  fs::create_directory(path_ + ".tmp");  // the temporary file cannot be made
-  store.SetInt("v", 2);
-  store.EndOfFrame(10);
-  EXPECT_TRUE(store.Dirty());
-  EXPECT_EQ(ReadText(path_), before);
-  EXPECT_EQ(Log::Lines().size(), 1u);
-  store.EndOfFrame(10.5);  // a failed attempt still waits its second
-  EXPECT_EQ(Log::Lines().size(), 1u);
-
-  fs::remove(path_ + ".tmp");
+  {
+    NoFileWrites full;  // the temporary file cannot be written
+    store.SetInt("v", 2);
+    store.EndOfFrame(10);
+    EXPECT_TRUE(store.Dirty());
+    EXPECT_EQ(ReadText(path_), before);
+    EXPECT_EQ(Log::Lines().size(), 1u);
+    store.EndOfFrame(10.5);  // a failed attempt still waits its second
+    EXPECT_EQ(Log::Lines().size(), 1u);
+    EXPECT_EQ(Others(), std::vector<std::string>{}) << "the failed temporary file is removed";
+  }
   store.EndOfFrame(11);
   EXPECT_FALSE(store.Dirty());
   EXPECT_EQ(StoredInt("v"), 2);
+}
+
+TEST_F(PreferenceStoreTest, NamesNearTheFileNameLimit) {
+  struct Case {
+    const char* what;
+    bool corrupt;
+  };
+  for (const Case& c : {Case{"a whole file saves as usual", false}, Case{"a corrupt file stays untouched", true}}) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    Log::Clear();
+    const std::string path = (dir_ / std::string(250, 'p')).string();  // "<name>.corrupt" does not fit
+    const std::string text = c.corrupt ? "garbage" : "<prefs><pref key=\"old\" type=\"int\" value=\"1\"/></prefs>";
+    WriteText(path, text);
+
+    PreferenceStore store;
+    EXPECT_EQ(store.Open(path), !c.corrupt);
+    EXPECT_EQ(store.HasKey("old"), !c.corrupt);
+    store.SetInt("new", 2);
+    store.EndOfFrame(0);
+    store.Flush();
+    if (c.corrupt) {
+      ASSERT_EQ(Log::Lines().size(), 1u);
+      EXPECT_NE(Log::Lines()[0].find("memory only"), std::string::npos) << Log::Lines()[0];
+      EXPECT_EQ(ReadText(path), text) << "saved progress is never overwritten";
+      EXPECT_EQ(store.GetInt("new"), 2) << "the store goes on in memory";
+    } else {
+      EXPECT_TRUE(Log::Lines().empty());
+      PreferenceStore fresh;
+      ASSERT_TRUE(fresh.Open(path));
+      EXPECT_EQ(fresh.GetInt("old"), 1);
+      EXPECT_EQ(fresh.GetInt("new"), 2);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+  }
+}
+
+TEST_F(PreferenceStoreTest, TwoStoresOnOneFileWritingInTurnLeaveAWholeFile) {
+  PreferenceStore a, b;
+  ASSERT_TRUE(a.Open(path_));
+  ASSERT_TRUE(b.Open(path_));
+  for (int i = 1; i <= 20; ++i) {
+    PreferenceStore& writer = i % 2 ? a : b;
+    writer.SetInt("turn", i);
+    writer.Flush();
+    EXPECT_EQ(StoredInt("turn"), i);
+    EXPECT_EQ(Others(), std::vector<std::string>{});
+  }
+}
+
+TEST_F(PreferenceStoreTest, TwoProcessesWritingAtOnceLeaveAWholeFile) {
+  // Each process saves its own key many times while the other does too; the
+  // file must always read as a whole store of one of them.
+  auto run = [this](const char* key) {
+    PreferenceStore store;
+    if (!store.Open(path_)) return false;
+    const std::string padding(8192, 'x');  // widens the window of each write
+    for (int i = 0; i < 150; ++i) {
+      store.SetString("padding", padding);
+      store.SetInt(key, i);
+      store.Flush();
+      if (store.Dirty()) return false;
+    }
+    return true;
+  };
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(run("child") ? 0 : 1);
+  const bool parentOk = run("parent");
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(parentOk);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  PreferenceStore fresh;
+  EXPECT_TRUE(fresh.Open(path_)) << (Log::Lines().empty() ? "" : Log::Lines().back());
+  EXPECT_EQ(fresh.GetString("padding").size(), 8192u);
+  EXPECT_EQ(Others(), std::vector<std::string>{});
 }
 
 }  // namespace
