@@ -1,6 +1,7 @@
 // Frame dispatch cost: one frame of 10,000 updating components against a
-// plain loop of 10,000 virtual calls on the same objects, and a frame with
-// 1,000 routines waiting.
+// plain loop of 10,000 virtual calls on the same objects, a frame with
+// 1,000 routines waiting, and a frame with 10,000 long waits pending and
+// ten routines due.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -10,6 +11,8 @@
 namespace {
 constexpr int kComponents = 10000;
 constexpr int kRoutines = 1000;
+constexpr int kLongWaits = 10000;
+constexpr int kDue = 10;
 
 struct Spinner : eng::Component {
   ENG_COMPONENT_NO_OPS(Spinner, eng::Component)
@@ -21,6 +24,9 @@ struct Sleeper : eng::Component {
   ENG_COMPONENT_NO_OPS(Sleeper, eng::Component)
   eng::Routine Sleep() {
     for (;;) co_await eng::Wait(1000.0);
+  }
+  eng::Routine Tick() {
+    for (;;) co_await eng::Wait(0.0);
   }
 };
 
@@ -67,6 +73,19 @@ void BM_FrameWithPendingRoutines(benchmark::State& state) {
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameWithPendingRoutines)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameWithLongWaitsAndFewDue(benchmark::State& state) {
+  eng::World w;
+  for (int i = 0; i < kLongWaits; ++i) {
+    auto* s = w.CreateObject("r").AddComponent<Sleeper>();
+    s->StartCoroutine(s->Sleep());
+    if (i % (kLongWaits / kDue) == 0) s->StartCoroutine(s->Tick());
+  }
+  w.RunFrame(0.0f);
+  for (auto _ : state) w.RunFrame(1.0f / 60.0f);
+  state.counters["pending"] = static_cast<double>(w.routines().pending());
+}
+BENCHMARK(BM_FrameWithLongWaitsAndFewDue)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

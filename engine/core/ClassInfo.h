@@ -7,14 +7,17 @@
 //     static const eng::ClassInfo info("Hub", {
 //         eng::Op("Dia_Success", &Hub::Dia_Success),
 //         eng::Op("Dia_Paused", &Hub::Dia_Paused),   // one bool argument
+//         eng::Op("OnHit", &Hub::OnHit),             // one GameObject* argument
 //         eng::Op("delay1", &Hub::delay1),           // a routine
 //     });
 //     return info;
 //   }
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -66,6 +69,20 @@ template <class T>
 Member Op(std::string name, void (T::*fn)(const std::string&)) {
   return {std::move(name), false,
           [fn](Component& c, const Value& v) { (static_cast<T&>(c).*fn)(ValueToString(v)); }, {}};
+}
+// An object or component argument: a destroyed target (or no argument) is
+// passed as null; a target of another kind is refused (the guard logs it).
+template <class T, class U>
+  requires std::is_base_of_v<Object, U>
+Member Op(std::string name, void (T::*fn)(U*)) {
+  return {std::move(name), false,
+          [fn](Component& c, const Value& v) {
+            Object* o = ValueToObject(v);
+            U* target = o ? dynamic_cast<U*>(o) : nullptr;
+            if (o && !target) throw std::invalid_argument("the argument is an object of another kind");
+            (static_cast<T&>(c).*fn)(target);
+          },
+          {}};
 }
 template <class T>
 Member Op(std::string name, Routine (T::*fn)()) {

@@ -46,7 +46,7 @@ RoutineId Component::StartCoroutine(std::string_view name, const Value& arg) {
     Log::Write(classInfo().name() + ": routine " + std::string(name) + " cannot start on an inactive object");
     return {};
   }
-  return gameObject_->world().routines().Start(*this, m->make(*this, arg), std::string(name));
+  return gameObject_->world().routines().Start(*this, m->make(*this, arg), name);
 }
 
 void Component::StopCoroutine(std::string_view name) { gameObject_->world().routines().Stop(*this, name); }
@@ -60,7 +60,12 @@ void Component::Invoke(std::string_view name, double delay) {
 }
 void Component::InvokeRepeating(std::string_view name, double delay, double rate) {
   if (destroying_ || gameObject_->destroyed()) return;
-  gameObject_->world().routines().AddInvoke(*this, name, delay, rate < 0 ? 0 : rate);
+  if (!(rate > 0)) {
+    Log::Write(classInfo().name() + ": repeating call " + std::string(name) + " refused: period " +
+               std::to_string(rate) + " is not above 0");
+    return;
+  }
+  gameObject_->world().routines().AddInvoke(*this, name, delay, rate);
 }
 void Component::CancelInvoke() { gameObject_->world().routines().CancelInvokes(*this, {}); }
 void Component::CancelInvoke(std::string_view name) { gameObject_->world().routines().CancelInvokes(*this, name); }

@@ -45,6 +45,7 @@ constexpr int kDispatchKinds = 4;  // update, fixed update, late update, GUI
 // Identifies one started routine; may refer to a routine that has ended.
 struct RoutineId {
   uint64_t order = 0;
+  uint32_t slot = 0;
 };
 
 class Component : public Object {
@@ -100,7 +101,8 @@ class Component : public Object {
   void StopAllCoroutines();
 
   // Named calls.
-  // Ignored on a component (or object) that is being destroyed.
+  // Ignored on a component (or object) that is being destroyed. A repeating
+  // call needs a period above 0: any other is refused with a log line.
   void Invoke(std::string_view name, double delay);
   void InvokeRepeating(std::string_view name, double delay, double rate);
   void CancelInvoke();
@@ -118,7 +120,9 @@ class Component : public Object {
  private:
   friend class World;
   friend class GameObject;
+  friend class RoutineScheduler;
   GameObject* gameObject_ = nullptr;
+  RoutineEntry* routines_ = nullptr;  // the scheduler's list of this component's entries
   uint32_t callbacks_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;

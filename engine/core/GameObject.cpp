@@ -1,5 +1,9 @@
 #include "engine/core/GameObject.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -46,6 +50,7 @@ Component* GameObject::GetComponentByClass(std::string_view className) const {
 }
 
 void GameObject::SendMessage(std::string_view name, const Value& arg) {
+  if (!activeInHierarchy_) return;
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
     if (c->destroying_) continue;
@@ -75,6 +80,30 @@ void Destroy(Component* component) {
 namespace {
 using RemapTable = std::unordered_map<const Object*, Object*>;
 
+std::string typeName(const std::type_info& t) {
+  int status = 0;
+  char* plain = abi::__cxa_demangle(t.name(), nullptr, nullptr, &status);
+  std::string out = status == 0 && plain ? plain : t.name();
+  std::free(plain);
+  return out;
+}
+
+// A copy of c, or null (logged) when its class cannot make a faithful one.
+std::unique_ptr<Component> copyOf(const Component& c, const GameObject& owner) {
+  std::unique_ptr<Component> copy = c.Clone();
+  if (!copy) {
+    Log::Write("Instantiate: " + c.classInfo().name() + " on " + owner.name() + " cannot be copied");
+    return nullptr;
+  }
+  if (typeid(*copy) != typeid(c)) {
+    Log::Write("Instantiate: " + typeName(typeid(c)) + " on " + owner.name() +
+               " lacks its own ENG_COMPONENT registration; not copied (it would be a " +
+               copy->classInfo().name() + ")");
+    return nullptr;
+  }
+  return copy;
+}
+
 GameObject* cloneTree(const GameObject& src, Transform* parent, RemapTable& map,
                       std::vector<std::pair<const Component*, Component*>>& pairs) {
   World& w = src.world();
@@ -89,11 +118,8 @@ GameObject* cloneTree(const GameObject& src, Transform* parent, RemapTable& map,
   map[&src.transform()] = &dst.transform();
   for (const auto& c : src.components()) {
     if (c->destroyed()) continue;
-    std::unique_ptr<Component> copy = c->Clone();
-    if (!copy) {
-      Log::Write("Instantiate: " + c->classInfo().name() + " cannot be copied");
-      continue;
-    }
+    std::unique_ptr<Component> copy = copyOf(*c, src);
+    if (!copy) continue;
     Component* raw = copy.get();
     map[c.get()] = raw;
     pairs.emplace_back(c.get(), raw);
@@ -105,18 +131,27 @@ GameObject* cloneTree(const GameObject& src, Transform* parent, RemapTable& map,
 }
 }  // namespace
 
-GameObject* Instantiate(const GameObject& original, Transform* parent) {
+GameObject* Instantiate(const GameObject& original, const InstantiateOptions& options) {
   World& w = original.world();
   RemapTable map;
   std::vector<std::pair<const Component*, Component*>> pairs;
   w.BeginDeferral();
-  GameObject* root = cloneTree(original, parent, map, pairs);
+  GameObject* root = cloneTree(original, options.parent, map, pairs);
   root->setName(original.name() + "(Clone)");
+  if (!options.parent) {
+    root->transform().setPosition(original.transform().position());
+    root->transform().setRotation(original.transform().rotation());
+  }
+  root->SetActive(options.active);
   detail::SetCurrentRemap(&map);
   for (auto& [src, dst] : pairs) dst->CopyFieldsFrom(*src);
   detail::SetCurrentRemap(nullptr);
   w.EndDeferral();
   return root;
+}
+
+GameObject* Instantiate(const GameObject& original, Transform* parent) {
+  return Instantiate(original, InstantiateOptions{parent, true});
 }
 
 GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,

@@ -93,7 +93,9 @@ class GameObject : public Object {
   void AttachComponent(std::unique_ptr<Component> c);
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-  // Calls the named operation on every component that declares it.
+  // Calls the named operation on every component that declares it, enabled
+  // or not; does nothing while the object is inactive. The argument may be a
+  // plain value or an object or component (GameObject*, Component*, ...).
   void SendMessage(std::string_view name, const Value& arg = {});
 
   // First active object with that name or tag, in creation order; null if none.
@@ -121,6 +123,7 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroying_ = false;
+  bool gone_ = false;  // taken down; freed at the end of the destroy pass
   uint64_t creationOrder_ = 0;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
@@ -135,8 +138,19 @@ T* Component::GetComponent() const {
 // the object stops getting callbacks at once. Destroying twice is a no-op.
 void Destroy(GameObject* object, double delay = 0);
 void Destroy(Component* component);
-// Copies a template object with its children, components and field values.
-// Handles inside the copied subtree are pointed at the copies.
+// Copies a template object with its children, components and field values;
+// handles inside the copied subtree are pointed at the copies. Templates sit
+// switched off under an inactive holder; a copy is made active (its children
+// keep their own flags) and placed at the root with the template's world
+// pose, unless the options say otherwise; under a parent it takes the
+// template's local pose. A component whose class lacks its own registration
+// (ENG_COMPONENT) is not copied, rather than copied as its base class: a log
+// line names it.
+struct InstantiateOptions {
+  Transform* parent = nullptr;
+  bool active = true;
+};
+GameObject* Instantiate(const GameObject& original, const InstantiateOptions& options);
 GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
 GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
                         Transform* parent = nullptr);

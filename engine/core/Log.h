@@ -1,20 +1,26 @@
 #pragma once
-// Platform log. Every line is captured in order (tests read them back) and
-// handed to an optional sink (the runner prints or traces them).
+// Platform log. Every line is handed to an optional sink (the runner prints
+// or traces them) and captured in order for tests to read back. The capture
+// holds the last kCapacity lines: older ones are dropped, and counted, so a
+// long run holds constant memory.
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace eng {
 
 class Log {
  public:
   using Sink = std::function<void(std::string_view line)>;
+  static constexpr size_t kCapacity = 4096;
 
   static void Write(std::string_view line);
-  // Every line since the last Clear, oldest first.
-  static const std::vector<std::string>& Lines();
+  // The captured lines since the last Clear, oldest first.
+  static const std::deque<std::string>& Lines();
+  // Lines dropped from the capture since the last Clear.
+  static size_t Dropped();
   static bool Contains(std::string_view fragment);
   static void Clear();
   // Replaces the sink; an empty function removes it.

@@ -8,10 +8,13 @@
 // routine pass of a later frame (step 5 of the frame), in the order the
 // routines were started; no wait completes in the frame it began.
 // - Wait(s): scaled game time; stands still while the time scale is 0; fires
-//   once, on the first frame whose game time reaches the deadline.
-// - WaitRealtime(s): unscaled real time.
+//   once, on the first frame whose game time reaches the deadline within
+//   float precision (engine/time/Deadline.h): at 0.02 s frames, Wait(1) ends
+//   on the 50th frame.
+// - WaitRealtime(s): unscaled real time, same rule.
 // - NextFrame(): the next frame's routine pass.
-// - NextPhysicsStep(): right after the next physics step's contact callbacks.
+// - NextPhysicsStep(): right after the next physics step's contact callbacks;
+//   awaited inside a physics step, after the step that follows it.
 // - Until(pred): the first routine pass (from the next frame on) where pred is true.
 // A routine keeps running while its component is disabled and is dropped, with
 // its remaining steps, when the component's object is switched off or destroyed.

@@ -5,28 +5,127 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingReference.h"
-#include "engine/core/World.h"
 #include "engine/time/Clock.h"
+#include "engine/time/Deadline.h"
 
 namespace eng {
 namespace {
-constexpr double kTimeEpsilon = 1e-9;
-
-void logFailure(const RoutineEntry& e, const char* what) {
+void logFailure(const RoutineEntry& e, const std::string& what) {
   std::string who = e.owner ? e.owner->classInfo().name() : std::string("?");
   Log::Write(who + "." + (e.name.empty() ? std::string("routine") : e.name) + ": " + what);
+}
+
+bool byOrder(const std::pair<RoutineEntry*, uint64_t>& a, const std::pair<RoutineEntry*, uint64_t>& b) {
+  return a.second < b.second;
 }
 }  // namespace
 
 namespace detail {
 void SetWait(Routine::Handle h, WaitKind kind, double seconds, std::function<bool()> pred) {
   RoutineEntry* e = h.promise().entry;
-  if (!e) return;
-  World::Get().routines().SetWait(*e, kind, seconds, std::move(pred));
+  if (e && e->scheduler) e->scheduler->SetWait(*e, kind, seconds, std::move(pred));
 }
 }  // namespace detail
 
 RoutineScheduler::~RoutineScheduler() { Clear(); }
+
+// ---- entries --------------------------------------------------------------
+
+RoutineEntry& RoutineScheduler::allocate(Component& owner, std::string_view name) {
+  RoutineEntry* e;
+  if (!free_.empty()) {
+    e = free_.back();
+    free_.pop_back();
+  } else {
+    pool_.push_back(std::make_unique<RoutineEntry>());
+    e = pool_.back().get();
+    e->slot = static_cast<uint32_t>(pool_.size() - 1);
+  }
+  e->scheduler = this;
+  e->owner = &owner;
+  e->name.assign(name);
+  e->order = nextOrder_++;
+  e->kind = WaitKind::None;
+  e->isInvoke = false;
+  e->interval = 0;
+  e->cancelled = false;
+  e->running = false;
+  e->ownerPrev = nullptr;
+  e->ownerNext = owner.routines_;
+  if (owner.routines_) owner.routines_->ownerPrev = e;
+  owner.routines_ = e;
+  e->linked = true;
+  return *e;
+}
+
+void RoutineScheduler::unlinkOwner(RoutineEntry& e) {
+  if (!e.linked) return;
+  if (e.ownerPrev)
+    e.ownerPrev->ownerNext = e.ownerNext;
+  else
+    e.owner->routines_ = e.ownerNext;
+  if (e.ownerNext) e.ownerNext->ownerPrev = e.ownerPrev;
+  e.ownerPrev = e.ownerNext = nullptr;
+  e.linked = false;
+}
+
+void RoutineScheduler::finish(RoutineEntry& e) {
+  if (e.order == 0) return;
+  unlinkOwner(e);
+  heapRemove(e);
+  if (e.handle) {
+    Routine::Handle h = e.handle;
+    e.handle = {};
+    h.promise().entry = nullptr;
+    h.destroy();
+  }
+  e.pred = nullptr;
+  e.owner = nullptr;
+  e.order = 0;
+  e.kind = WaitKind::None;
+  free_.push_back(&e);
+}
+
+void RoutineScheduler::cancel(RoutineEntry& e) {
+  if (e.order == 0 || e.cancelled) return;
+  e.cancelled = true;
+  unlinkOwner(e);
+  heapRemove(e);
+  if (!e.running) finish(e);  // a running routine ends at its next wait
+}
+
+template <class F>
+void RoutineScheduler::forOwner(const Component& owner, F f) {
+  for (RoutineEntry* e = owner.routines_; e;) {
+    RoutineEntry* next = e->ownerNext;
+    f(*e);
+    e = next;
+  }
+}
+
+// ---- starting and waiting -------------------------------------------------
+
+RoutineId RoutineScheduler::Start(Component& owner, Routine routine, std::string_view name) {
+  Routine::Handle h = routine.release();
+  if (!h) return {};
+  RoutineEntry& e = allocate(owner, name);
+  e.handle = h;
+  h.promise().entry = &e;
+  RoutineId id{e.order, e.slot};
+  resume(e);
+  return id;
+}
+
+void RoutineScheduler::AddInvoke(Component& owner, std::string_view name, double delay, double interval) {
+  RoutineEntry& e = allocate(owner, name);
+  e.isInvoke = true;
+  e.interval = interval > 0 ? interval : 0;
+  e.kind = WaitKind::Scaled;
+  e.origin = clock_.time;
+  e.span = std::max(0.0, delay);
+  e.readyFrame = clock_.frame + 1;
+  enqueue(e);
+}
 
 void RoutineScheduler::SetWait(RoutineEntry& e, WaitKind kind, double seconds, std::function<bool()> pred) {
   e.kind = kind;
@@ -34,208 +133,263 @@ void RoutineScheduler::SetWait(RoutineEntry& e, WaitKind kind, double seconds, s
   e.pred = std::move(pred);
   switch (kind) {
     case WaitKind::Scaled:
-      e.deadline = clock_.time + seconds;
+      e.origin = clock_.time;
+      e.span = seconds;
       break;
     case WaitKind::Realtime:
-      e.deadline = clock_.realtime + seconds;
+      e.origin = clock_.realtime;
+      e.span = seconds;
       break;
     case WaitKind::NextPhysicsStep:
-      e.physicsStep = clock_.physicsSteps;
+      // Inside a step, the step under way does not count.
+      e.physicsStep = clock_.physicsSteps + (clock_.inFixedStep ? 2 : 1);
       break;
     default:
       break;
   }
 }
 
-RoutineId RoutineScheduler::Start(Component& owner, Routine routine, std::string name) {
-  Routine::Handle h = routine.release();
-  if (!h) return {};
-  auto entry = std::make_unique<RoutineEntry>();
-  RoutineEntry& e = *entry;
-  e.handle = h;
-  e.owner = &owner;
-  e.name = std::move(name);
-  e.order = nextOrder_++;
-  h.promise().entry = &e;
-  entries_.push_back(std::move(entry));
-  resume(e);
-  return {e.order};
-}
-
-void RoutineScheduler::AddInvoke(Component& owner, std::string_view name, double delay, double interval) {
-  auto entry = std::make_unique<RoutineEntry>();
-  entry->owner = &owner;
-  entry->name = std::string(name);
-  entry->order = nextOrder_++;
-  entry->isInvoke = true;
-  entry->interval = interval;
-  entry->kind = WaitKind::Scaled;
-  entry->deadline = clock_.time + std::max(0.0, delay);
-  entry->readyFrame = clock_.frame + 1;
-  entries_.push_back(std::move(entry));
-}
-
-void RoutineScheduler::finish(RoutineEntry& e) {
-  if (e.handle) {
-    e.handle.destroy();
-    e.handle = {};
+void RoutineScheduler::enqueue(RoutineEntry& e) {
+  switch (e.kind) {
+    case WaitKind::Scaled:
+    case WaitKind::Realtime:
+      e.metAt = DeadlineMetAt(e.origin, e.span);
+      heapPush(e.kind == WaitKind::Scaled ? kScaled : kRealtime, e);
+      break;
+    case WaitKind::NextFrame:
+    case WaitKind::Until:
+      frameList_.emplace_back(&e, e.order);
+      break;
+    case WaitKind::NextPhysicsStep:
+      physicsList_.emplace_back(&e, e.order);
+      break;
+    default:
+      break;
   }
-  e.finished = true;
-  e.pred = nullptr;
-  needsCompact_ = true;
-}
-
-void RoutineScheduler::cancel(RoutineEntry& e) {
-  if (e.finished) return;
-  e.cancelled = true;
-  if (!e.running) finish(e);  // a running routine ends at its next wait
 }
 
 void RoutineScheduler::resume(RoutineEntry& e) {
   e.kind = WaitKind::None;
   e.running = true;
-  ++depth_;
   Routine::Handle h = e.handle;
-  try {
-    h.resume();
-  } catch (...) {
-    // resume() itself does not throw; errors land in the promise.
-  }
-  --depth_;
+  h.resume();  // errors land in the promise
   e.running = false;
   if (auto err = h.promise().error) {
     h.promise().error = nullptr;
     try {
       std::rethrow_exception(err);
     } catch (const MissingReference& ex) {
-      logFailure(e, (std::string("missing reference: ") + ex.what()).c_str());
+      logFailure(e, std::string("missing reference: ") + ex.what());
     } catch (const std::exception& ex) {
-      logFailure(e, (std::string("error: ") + ex.what()).c_str());
+      logFailure(e, std::string("error: ") + ex.what());
     } catch (...) {
       logFailure(e, "unknown error");
     }
     finish(e);
     return;
   }
-  if (h.done() || e.cancelled || e.kind == WaitKind::None) finish(e);
+  if (h.done() || e.cancelled || e.kind == WaitKind::None) {
+    finish(e);
+    return;
+  }
+  enqueue(e);
 }
 
 void RoutineScheduler::fireInvoke(RoutineEntry& e) {
   Component* owner = e.owner;
-  bool repeating = e.interval >= 0;
+  const bool repeating = e.interval > 0;
   if (repeating) {
-    double step = e.interval > 0 ? e.interval : 0.0;
-    e.deadline += step;
-    while (step > 0 && e.deadline <= clock_.time + kTimeEpsilon) e.deadline += step;  // never catches up
+    e.span += e.interval;
+    while (DeadlineMetAt(e.origin, e.span) <= clock_.time) e.span += e.interval;  // never catches up
     e.readyFrame = clock_.frame + 1;
+    enqueue(e);
     if (!owner->isActiveAndEnabled()) return;  // ticks only while enabled
   } else {
-    finish(e);
+    unlinkOwner(e);  // spent: no longer invoking while it runs
   }
   e.running = true;
   owner->CallOperation(e.name);
   e.running = false;
-  if (e.cancelled && !e.finished) finish(e);
+  if (!repeating || e.cancelled) finish(e);
+}
+
+// ---- passes ---------------------------------------------------------------
+
+void RoutineScheduler::collectDue(int heap, double now) {
+  std::vector<RoutineEntry*>& h = heaps_[heap];
+  while (!h.empty() && h.front()->metAt <= now) {
+    RoutineEntry& e = *h.front();
+    heapRemove(e);
+    (e.readyFrame <= clock_.frame ? due_ : held_).emplace_back(&e, e.order);
+  }
 }
 
 void RoutineScheduler::RunDue() {
-  const size_t n = entries_.size();
-  for (size_t i = 0; i < n; ++i) {
-    RoutineEntry& e = *entries_[i];
-    if (e.finished || e.running || e.kind == WaitKind::NextPhysicsStep) continue;
-    if (clock_.frame < e.readyFrame) continue;
-    bool due = false;
-    switch (e.kind) {
-      case WaitKind::Scaled:
-        due = clock_.time + kTimeEpsilon >= e.deadline;
-        break;
-      case WaitKind::Realtime:
-        due = clock_.realtime + kTimeEpsilon >= e.deadline;
-        break;
-      case WaitKind::NextFrame:
-        due = true;
-        break;
-      case WaitKind::Until:
-        try {
-          due = !e.pred || e.pred();
-        } catch (const std::exception& ex) {
-          logFailure(e, (std::string("wait condition failed: ") + ex.what()).c_str());
-          finish(e);
-          continue;
-        }
-        break;
-      default:
-        break;
+  due_.clear();
+  held_.clear();
+  collectDue(kScaled, clock_.time);
+  collectDue(kRealtime, clock_.realtime);
+  waiting_.clear();
+  waiting_.swap(frameList_);  // waits set during the pass land in a fresh list
+  for (const Pending& p : waiting_) {
+    if (!valid(p)) continue;
+    if (p.first->readyFrame <= clock_.frame)
+      due_.push_back(p);
+    else
+      frameList_.push_back(p);
+  }
+  if (due_.size() > 1) std::sort(due_.begin(), due_.end(), byOrder);
+  for (const Pending& p : due_) {
+    if (!valid(p)) continue;
+    RoutineEntry& e = *p.first;
+    if (e.kind == WaitKind::Until) {
+      bool met = false;
+      try {
+        met = !e.pred || e.pred();
+      } catch (const std::exception& ex) {
+        logFailure(e, std::string("wait condition failed: ") + ex.what());
+        finish(e);
+        continue;
+      }
+      if (!met) {
+        frameList_.push_back(p);
+        continue;
+      }
     }
-    if (!due) continue;
     if (e.isInvoke)
       fireInvoke(e);
     else
       resume(e);
   }
-  if (depth_ == 0 && needsCompact_) compact();
+  for (const Pending& p : held_)
+    if (valid(p)) heapPush(p.first->kind == WaitKind::Scaled ? kScaled : kRealtime, *p.first);
+  due_.clear();
+  held_.clear();
 }
 
 void RoutineScheduler::RunPhysicsWaiters() {
-  const size_t n = entries_.size();
-  for (size_t i = 0; i < n; ++i) {
-    RoutineEntry& e = *entries_[i];
-    if (e.finished || e.running || e.kind != WaitKind::NextPhysicsStep) continue;
-    if (clock_.physicsSteps > e.physicsStep) resume(e);
+  if (physicsList_.empty()) return;
+  waiting_.clear();
+  waiting_.swap(physicsList_);
+  if (waiting_.size() > 1) std::sort(waiting_.begin(), waiting_.end(), byOrder);
+  for (const Pending& p : waiting_) {
+    if (!valid(p)) continue;
+    if (clock_.physicsSteps >= p.first->physicsStep)
+      resume(*p.first);
+    else
+      physicsList_.push_back(p);
   }
+  waiting_.clear();
 }
 
+// ---- stopping -------------------------------------------------------------
+
 void RoutineScheduler::StopAll(const Component& owner) {
-  for (auto& e : entries_)
-    if (e->owner == &owner && !e->isInvoke) cancel(*e);
+  forOwner(owner, [this](RoutineEntry& e) {
+    if (!e.isInvoke) cancel(e);
+  });
 }
 
 void RoutineScheduler::Stop(const Component& owner, std::string_view name) {
-  for (auto& e : entries_)
-    if (e->owner == &owner && !e->isInvoke && e->name == name) cancel(*e);
+  forOwner(owner, [&](RoutineEntry& e) {
+    if (!e.isInvoke && e.name == name) cancel(e);
+  });
 }
 
 void RoutineScheduler::Stop(RoutineId id) {
-  for (auto& e : entries_)
-    if (e->order == id.order && !e->isInvoke) cancel(*e);
+  if (id.order == 0 || id.slot >= pool_.size()) return;
+  RoutineEntry& e = *pool_[id.slot];
+  if (e.order == id.order && !e.isInvoke) cancel(e);
 }
 
 void RoutineScheduler::CancelInvokes(const Component& owner, std::string_view name) {
-  for (auto& e : entries_)
-    if (e->owner == &owner && e->isInvoke && (name.empty() || e->name == name)) cancel(*e);
+  forOwner(owner, [&](RoutineEntry& e) {
+    if (e.isInvoke && (name.empty() || e.name == name)) cancel(e);
+  });
 }
 
 bool RoutineScheduler::IsInvoking(const Component& owner, std::string_view name) const {
-  for (const auto& e : entries_)
-    if (e->owner == &owner && e->isInvoke && !e->finished && (name.empty() || e->name == name)) return true;
+  for (const RoutineEntry* e = owner.routines_; e; e = e->ownerNext)
+    if (e->isInvoke && (name.empty() || e->name == name)) return true;
   return false;
 }
 
 void RoutineScheduler::DropOwner(const Component& owner) {
-  for (auto& e : entries_)
-    if (e->owner == &owner) cancel(*e);
-}
-
-size_t RoutineScheduler::pending() const {
-  size_t n = 0;
-  for (const auto& e : entries_)
-    if (!e->finished) ++n;
-  return n;
-}
-
-void RoutineScheduler::compact() {
-  entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->finished; }),
-                 entries_.end());
-  needsCompact_ = false;
+  forOwner(owner, [this](RoutineEntry& e) { cancel(e); });
 }
 
 void RoutineScheduler::Clear() {
-  for (auto& e : entries_)
+  for (auto& e : pool_) {
+    unlinkOwner(*e);
     if (e->handle) {
+      e->handle.promise().entry = nullptr;
       e->handle.destroy();
       e->handle = {};
     }
-  entries_.clear();
+  }
+  pool_.clear();
+  free_.clear();
+  heaps_[kScaled].clear();
+  heaps_[kRealtime].clear();
+  frameList_.clear();
+  physicsList_.clear();
+}
+
+// ---- deadline heaps -------------------------------------------------------
+
+bool RoutineScheduler::earlier(const RoutineEntry* a, const RoutineEntry* b) {
+  return a->metAt < b->metAt || (a->metAt == b->metAt && a->order < b->order);
+}
+
+void RoutineScheduler::heapPush(int heap, RoutineEntry& e) {
+  std::vector<RoutineEntry*>& h = heaps_[heap];
+  e.heap = heap;
+  e.heapPos = h.size();
+  h.push_back(&e);
+  heapSiftUp(h, e.heapPos);
+}
+
+void RoutineScheduler::heapRemove(RoutineEntry& e) {
+  if (e.heap < 0) return;
+  std::vector<RoutineEntry*>& h = heaps_[e.heap];
+  const size_t i = e.heapPos;
+  e.heap = -1;
+  RoutineEntry* last = h.back();
+  h.pop_back();
+  if (last == &e) return;
+  h[i] = last;
+  last->heapPos = i;
+  heapSiftUp(h, i);
+  heapSiftDown(h, last->heapPos);
+}
+
+void RoutineScheduler::heapSiftUp(std::vector<RoutineEntry*>& h, size_t i) {
+  RoutineEntry* x = h[i];
+  while (i > 0) {
+    size_t parent = (i - 1) / 2;
+    if (!earlier(x, h[parent])) break;
+    h[i] = h[parent];
+    h[i]->heapPos = i;
+    i = parent;
+  }
+  h[i] = x;
+  x->heapPos = i;
+}
+
+void RoutineScheduler::heapSiftDown(std::vector<RoutineEntry*>& h, size_t i) {
+  RoutineEntry* x = h[i];
+  const size_t n = h.size();
+  for (;;) {
+    size_t child = 2 * i + 1;
+    if (child >= n) break;
+    if (child + 1 < n && earlier(h[child + 1], h[child])) ++child;
+    if (!earlier(h[child], x)) break;
+    h[i] = h[child];
+    h[i]->heapPos = i;
+    i = child;
+  }
+  h[i] = x;
+  x->heapPos = i;
 }
 
 }  // namespace eng

@@ -3,8 +3,11 @@
 namespace eng {
 
 void Trace::Add(std::string_view kind, std::string text) {
-  TraceEvent e{frame_ ? *frame_ : 0, time_ ? *time_ : 0.0, std::string(kind), std::move(text)};
-  events_.push_back(std::move(e));
+  if (events_.size() >= kCapacity) {
+    events_.pop_front();
+    ++dropped_;
+  }
+  events_.push_back({frame_ ? *frame_ : 0, time_ ? *time_ : 0.0, std::string(kind), std::move(text)});
   if (listener_) listener_(events_.back());
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/MissingReference.h"
 #include "engine/core/World.h"
 
@@ -13,6 +14,19 @@ namespace {
 uint64_t g_poseVersion = 0;
 
 float safeInverse(float v) { return std::fabs(v) < 1e-12f ? 0.0f : 1.0f / v; }
+
+bool finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool finite(const Quaternion& q) {
+  return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
+
+// True (and a log line) when a pose value is not finite.
+template <class V>
+bool refused(const V& v, const char* what, const GameObject& owner) {
+  if (finite(v)) return false;
+  Log::Write("Transform: refused a non-finite " + std::string(what) + " on " + owner.name());
+  return true;
+}
 }  // namespace
 
 Transform::~Transform() = default;
@@ -31,6 +45,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::setPosition(const Vector3& p) {
+  if (refused(p, "position", *owner_)) return;
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
   touched();
 }
@@ -41,21 +56,25 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::setRotation(const Quaternion& q) {
+  if (refused(q, "rotation", *owner_)) return;
   localRotation_ = parent_ ? (parent_->rotation().Inverse() * q).normalized() : q.normalized();
   touched();
 }
 
 void Transform::setLocalPosition(const Vector3& p) {
+  if (refused(p, "position", *owner_)) return;
   localPosition_ = p;
   touched();
 }
 
 void Transform::setLocalRotation(const Quaternion& q) {
+  if (refused(q, "rotation", *owner_)) return;
   localRotation_ = q.normalized();
   touched();
 }
 
 void Transform::setLocalScale(const Vector3& s) {
+  if (refused(s, "scale", *owner_)) return;
   localScale_ = s;
   touched();
 }

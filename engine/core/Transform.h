@@ -1,6 +1,9 @@
 #pragma once
 // Position, rotation and scale of an object, local to its parent.
 // World values are composed from the parent chain on request.
+// A position, rotation or scale that is not finite (NaN or infinite) is
+// refused with a log line and the pose stays as it was, so nothing that
+// follows the transform (a rigid body, an agent) ever holds one.
 #include <cstdint>
 #include <string_view>
 #include <vector>

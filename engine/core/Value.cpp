@@ -9,6 +9,7 @@ bool ValueToBool(const Value& v) {
   if (auto* i = std::get_if<int>(&v)) return *i != 0;
   if (auto* f = std::get_if<float>(&v)) return *f != 0.0f;
   if (auto* s = std::get_if<std::string>(&v)) return *s == "true" || *s == "True" || *s == "1";
+  if (auto* o = std::get_if<Ref<Object>>(&v)) return o->alive();
   return false;
 }
 
@@ -34,6 +35,11 @@ std::string ValueToString(const Value& v) {
   if (auto* f = std::get_if<float>(&v)) return std::to_string(*f);
   if (auto* s = std::get_if<std::string>(&v)) return *s;
   return {};
+}
+
+Object* ValueToObject(const Value& v) {
+  if (auto* o = std::get_if<Ref<Object>>(&v)) return o->get();
+  return nullptr;
 }
 
 }  // namespace eng

@@ -6,10 +6,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MissingReference.h"
+#include "engine/time/Deadline.h"
 
 namespace eng {
 namespace {
 World* g_current = nullptr;
+// Worlds alive, oldest first.
+std::vector<World*>& liveWorlds() {
+  static std::vector<World*> all;
+  return all;
+}
 constexpr uint32_t kKindBits[kDispatchKinds] = {kCbUpdate, kCbFixedUpdate, kCbLateUpdate, kCbOnGUI};
 constexpr const char* kKindNames[kDispatchKinds] = {"Update", "FixedUpdate", "LateUpdate", "OnGUI"};
 constexpr int kUpdate = 0, kFixed = 1, kLate = 2, kGui = 3;
@@ -23,12 +29,12 @@ void installLogSink(World* w) {
 }  // namespace
 
 World::World()
-    : previous_(g_current),
-      prefs_(),
+    : prefs_(),
       platform_(trace_),
       ads_(trace_),
       analytics_(trace_),
       routines_(clock_) {
+  liveWorlds().push_back(this);
   g_current = this;
   trace_.SetClock(&clock_.frame, &clock_.time);
   installLogSink(this);
@@ -38,13 +44,16 @@ World::World()
 }
 
 World::~World() {
-  g_current = this;
+  g_current = this;  // the take-down's callbacks reach this world
+  installLogSink(this);
   unloadScene();
   routines_.Clear();
   prefs_.Flush();
   systems_.clear();
-  g_current = previous_;
-  installLogSink(previous_);
+  auto& all = liveWorlds();
+  all.erase(std::remove(all.begin(), all.end(), this), all.end());
+  g_current = all.empty() ? nullptr : all.back();
+  installLogSink(g_current);
 }
 
 World* World::Current() { return g_current; }
@@ -107,16 +116,30 @@ bool World::LoadSceneNow(int index) {
 
 void World::unloadScene() {
   forEachSystem("SceneUnloading", [](WorldSystem& s) { s.SceneUnloading(); });
+  unloading_ = true;
   std::vector<Ref<GameObject>> roots;
-  for (const auto& o : objects_)
-    if (!o->transform_.parent()) roots.emplace_back(o.get());
-  for (auto& r : roots)
-    if (GameObject* o = r.get()) destroyNow(*o);
-  pendingDestroy_.clear();
-  pendingComponentDestroy_.clear();
+  std::vector<Ref<Component>> comps;
+  for (;;) {
+    // Trees in creation order; a later round takes what the callbacks made.
+    roots.clear();
+    for (const auto& o : objects_) {
+      const Transform* p = o->transform_.parent();
+      if (!o->gone_ && (!p || p->gameObject().gone_)) roots.emplace_back(o.get());
+    }
+    comps.clear();
+    comps.swap(pendingComponentDestroy_);
+    for (auto& c : comps)
+      if (Component* p = c.get()) destroyComponentNow(*p);
+    pendingDestroy_.clear();  // every tree is in roots
+    if (roots.empty() && comps.empty()) break;
+    takeDownTrees(roots);
+  }
+  release();
   delayedDestroy_.clear();
   pendingStarts_.clear();
+  deferred_.clear();
   requestedIndex_ = -1;
+  unloading_ = false;
 }
 
 // ---- frames ---------------------------------------------------------------
@@ -148,8 +171,8 @@ void World::RunFrames(int count, float dt) {
 
 void World::RunFor(double seconds, float dt) {
   if (!(dt > 0)) return;
-  double target = clock_.realtime + seconds;
-  while (clock_.realtime + 1e-9 < target) RunFrame(dt);
+  const double target = DeadlineMetAt(clock_.realtime, seconds);
+  while (clock_.realtime < target) RunFrame(dt);
 }
 
 void World::runStarts() {
@@ -285,6 +308,10 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     parent->children_.push_back(&o.transform_);
   }
   o.activeInHierarchy_ = o.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+  if (unloading_) {
+    o.destroying_ = true;  // goes with the scene that is unloading
+    return o;
+  }
   if (deferDepth_ > 0) deferred_.push_back(&o);
   return o;
 }
@@ -305,7 +332,7 @@ void World::indexRemove(Index& index, const std::string& key, GameObject& o) {
 }
 
 GameObject* World::indexFirst(const Index& index, std::string_view key) {
-  auto it = index.find(std::string(key));
+  auto it = index.find(key);
   if (it == index.end()) return nullptr;
   for (GameObject* o : it->second)
     if (o->activeInHierarchy_ && !o->destroying_) return o;
@@ -317,7 +344,7 @@ GameObject* World::FindWithTag(std::string_view tag) const { return indexFirst(b
 
 std::vector<GameObject*> World::FindAllWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
-  auto it = byTag_.find(std::string(tag));
+  auto it = byTag_.find(tag);
   if (it == byTag_.end()) return out;
   for (GameObject* o : it->second)
     if (o->activeInHierarchy_ && !o->destroying_) out.push_back(o);
@@ -325,7 +352,7 @@ std::vector<GameObject*> World::FindAllWithTag(std::string_view tag) const {
 }
 
 Component* World::FindComponentByClass(std::string_view className) const {
-  auto it = byClass_.find(std::string(className));
+  auto it = byClass_.find(className);
   if (it == byClass_.end()) return nullptr;
   for (Component* c : it->second)
     if (!c->destroying_ && c->gameObject_->activeInHierarchy_) return c;
@@ -345,6 +372,7 @@ void World::OnTagChanged(GameObject& o, const std::string& oldTag) {
 void World::OnComponentAttached(Component& c) {
   byClass_[c.classInfo().name()].push_back(&c);
   GameObject& o = *c.gameObject_;
+  if (unloading_) return;  // nothing wakes while a scene unloads
   if (deferDepth_ > 0) {
     deferred_.push_back(&o);
     return;
@@ -371,11 +399,16 @@ void World::RefreshComponent(Component& c) {
       pendingStarts_.push_back(&c);
     }
   } else {
-    c.live_ = false;
-    removeFromLists(c);
-    Guard(&c, "OnDisable", [&] { c.OnDisable(); });
-    c.EngineDisabled();
+    takeDown(c);
   }
+}
+
+void World::takeDown(Component& c) {
+  if (!c.live_) return;
+  c.live_ = false;
+  removeFromLists(c);
+  Guard(&c, "OnDisable", [&] { c.OnDisable(); });
+  c.EngineDisabled();
 }
 
 void World::awakeAndEnable(const std::vector<GameObject*>& objects) {
@@ -444,117 +477,169 @@ void collectSubtree(GameObject& o, std::vector<GameObject*>& out) {
   out.push_back(&o);
   for (Transform* child : o.transform().children()) collectSubtree(child->gameObject(), out);
 }
+
+template <class T, class Keep>
+void compact(std::vector<T>& v, Keep keep) {
+  v.erase(std::remove_if(v.begin(), v.end(), [&](const T& x) { return !keep(x); }), v.end());
+}
 }  // namespace
+
+void World::retire(Component& c) {
+  removeFromLists(c);
+  routines_.DropOwner(c);
+}
 
 void World::ScheduleDestroy(GameObject& o, double delay) {
   if (o.destroying_) return;
   if (delay > 0) {
-    delayedDestroy_.push_back({Ref<GameObject>(&o), clock_.time + delay});
+    auto later = [](const DelayedDestroy& a, const DelayedDestroy& b) {
+      return a.metAt > b.metAt || (a.metAt == b.metAt && a.order > b.order);
+    };
+    delayedDestroy_.push_back({DeadlineMetAt(clock_.time, delay), nextDelayed_++, Ref<GameObject>(&o)});
+    std::push_heap(delayedDestroy_.begin(), delayedDestroy_.end(), later);
     return;
   }
   std::vector<GameObject*> subtree;
   collectSubtree(o, subtree);
   for (GameObject* x : subtree) {
     x->destroying_ = true;
-    for (auto& c : x->components_) {
-      removeFromLists(*c);
-      routines_.DropOwner(*c);
-    }
+    for (auto& c : x->components_) retire(*c);
   }
-  pendingDestroy_.push_back(&o);
+  pendingDestroy_.emplace_back(&o);
 }
 
 void World::ScheduleDestroy(Component& c) {
   if (c.destroying_) return;
   c.destroying_ = true;
+  retire(c);
+  pendingComponentDestroy_.emplace_back(&c);
+}
+
+void World::forget(Component& c) {
   removeFromLists(c);
-  routines_.DropOwner(c);
-  pendingComponentDestroy_.push_back(&c);
+  auto it = byClass_.find(c.classInfo().name());
+  if (it != byClass_.end()) compact(it->second, [&](const Component* x) { return x != &c; });
+  if (c.startQueued_) std::replace(pendingStarts_.begin(), pendingStarts_.end(), &c, static_cast<Component*>(nullptr));
 }
 
 void World::destroyComponentNow(Component& c) {
   GameObject& o = *c.gameObject_;
-  if (c.live_) {
-    c.live_ = false;
-    removeFromLists(c);
-    Guard(&c, "OnDisable", [&] { c.OnDisable(); });
-    c.EngineDisabled();
-  }
+  takeDown(c);
   routines_.DropOwner(c);
   if (c.awoken_) Guard(&c, "OnDestroy", [&] { c.OnDestroy(); });
-  removeFromLists(c);
-  auto& list = byClass_[c.classInfo().name()];
-  list.erase(std::remove(list.begin(), list.end(), &c), list.end());
-  if (c.startQueued_) std::replace(pendingStarts_.begin(), pendingStarts_.end(), &c, static_cast<Component*>(nullptr));
-  auto& comps = o.components_;
-  comps.erase(std::remove_if(comps.begin(), comps.end(), [&](const auto& p) { return p.get() == &c; }), comps.end());
+  forget(c);
+  compact(o.components_, [&](const auto& p) { return p.get() != &c; });
 }
 
-void World::destroyNow(GameObject& root) {
-  std::vector<GameObject*> subtree;
-  collectSubtree(root, subtree);
-  for (GameObject* x : subtree) {
-    x->destroying_ = true;
-    for (auto& c : x->components_) {
-      if (c->live_) {
-        c->live_ = false;
-        removeFromLists(*c);
-        Guard(c.get(), "OnDisable", [&] { c->OnDisable(); });
-        c->EngineDisabled();
+void World::takeDownTrees(const std::vector<Ref<GameObject>>& roots) {
+  for (const auto& r : roots) {
+    GameObject* root = r.get();
+    if (!root || root->gone_) continue;
+    // Again until nothing new hangs under the root (a callback may parent
+    // or make objects there).
+    for (;;) {
+      const size_t first = dying_.size();
+      std::vector<GameObject*> subtree;
+      collectSubtree(*root, subtree);
+      for (GameObject* x : subtree)
+        if (!x->gone_) {
+          x->gone_ = true;
+          dying_.push_back(x);
+        }
+      if (dying_.size() == first) break;
+      for (size_t i = first; i < dying_.size(); ++i) {
+        GameObject* x = dying_[i];
+        x->destroying_ = true;
+        for (size_t k = 0; k < x->components_.size(); ++k) {
+          Component& c = *x->components_[k];
+          takeDown(c);
+          routines_.DropOwner(c);
+        }
       }
-      routines_.DropOwner(*c);
+      for (size_t i = first; i < dying_.size(); ++i) {
+        GameObject* x = dying_[i];
+        for (size_t k = 0; k < x->components_.size(); ++k) {
+          Component& c = *x->components_[k];
+          c.destroying_ = true;
+          if (c.awoken_) Guard(&c, "OnDestroy", [&] { c.OnDestroy(); });
+          routines_.DropOwner(c);  // calls made in OnDestroy go too
+        }
+      }
     }
   }
-  for (GameObject* x : subtree)
+}
+
+void World::release() {
+  if (dying_.empty()) return;
+  std::vector<Index::iterator> names, tags;
+  std::vector<ClassIndex::iterator> classes;
+  std::vector<GameObject*> orphans;
+  bool queuedStarts = false;
+  for (GameObject* x : dying_) {
+    Transform& t = x->transform_;
+    if (t.parent_ && !t.parent_->gameObject().gone_) {
+      auto& sib = t.parent_->children_;
+      sib.erase(std::remove(sib.begin(), sib.end(), &t), sib.end());
+    }
+    t.parent_ = nullptr;
+    for (Transform* child : t.children_)
+      if (!child->gameObject().gone_) {
+        child->parent_ = nullptr;  // parented here after the take-down
+        orphans.push_back(&child->gameObject());
+      }
+    if (auto it = byName_.find(x->name_); it != byName_.end()) names.push_back(it);
+    if (auto it = byTag_.find(x->tag_); it != byTag_.end()) tags.push_back(it);
     for (auto& c : x->components_) {
-      c->destroying_ = true;
-      if (c->awoken_) Guard(c.get(), "OnDestroy", [&] { c->OnDestroy(); });
       removeFromLists(*c);
-      auto& list = byClass_[c->classInfo().name()];
-      list.erase(std::remove(list.begin(), list.end(), c.get()), list.end());
-      if (c->startQueued_)
-        std::replace(pendingStarts_.begin(), pendingStarts_.end(), c.get(), static_cast<Component*>(nullptr));
+      queuedStarts |= c->startQueued_;
+      if (auto it = byClass_.find(c->classInfo().name()); it != byClass_.end()) classes.push_back(it);
     }
-  if (Transform* p = root.transform_.parent()) {
-    auto& sib = p->children_;
-    sib.erase(std::remove(sib.begin(), sib.end(), &root.transform_), sib.end());
-    root.transform_.parent_ = nullptr;
   }
-  for (GameObject* x : subtree) {
-    indexRemove(byName_, x->name_, *x);
-    indexRemove(byTag_, x->tag_, *x);
-    x->components_.clear();
-  }
-  std::sort(subtree.begin(), subtree.end());
-  objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                [&](const auto& p) { return std::binary_search(subtree.begin(), subtree.end(), p.get()); }),
-                 objects_.end());
+  auto dropGone = [](auto& index, auto& touched) {
+    std::sort(touched.begin(), touched.end(), [](auto a, auto b) { return &*a < &*b; });
+    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+    for (auto it : touched) {
+      compact(it->second, [](const auto* p) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(*p)>, GameObject>)
+          return !p->gone_;
+        else
+          return !p->gameObject().gone_;
+      });
+      if (it->second.empty()) index.erase(it);
+    }
+  };
+  dropGone(byName_, names);
+  dropGone(byTag_, tags);
+  dropGone(byClass_, classes);
+  if (queuedStarts) compact(pendingStarts_, [](const Component* c) { return c && !c->gameObject().gone_; });
+  if (!deferred_.empty()) compact(deferred_, [](const GameObject* o) { return !o->gone_; });
+  for (GameObject* x : dying_) x->components_.clear();  // every object still there for their destructors
+  compact(objects_, [](const auto& p) { return !p->gone_; });
+  dying_.clear();
+  for (GameObject* o : orphans) ScheduleDestroy(*o, 0);
 }
 
 void World::endOfFrame() {
-  if (!delayedDestroy_.empty()) {
-    std::vector<GameObject*> due;
-    for (auto it = delayedDestroy_.begin(); it != delayedDestroy_.end();) {
-      if (!it->object) {
-        it = delayedDestroy_.erase(it);
-      } else if (clock_.time + 1e-9 >= it->due) {
-        due.push_back(it->object.get());
-        it = delayedDestroy_.erase(it);
-      } else {
-        ++it;
-      }
-    }
-    for (GameObject* o : due) ScheduleDestroy(*o, 0);
+  auto later = [](const DelayedDestroy& a, const DelayedDestroy& b) {
+    return a.metAt > b.metAt || (a.metAt == b.metAt && a.order > b.order);
+  };
+  while (!delayedDestroy_.empty() && delayedDestroy_.front().metAt <= clock_.time) {
+    std::pop_heap(delayedDestroy_.begin(), delayedDestroy_.end(), later);
+    Ref<GameObject> due = std::move(delayedDestroy_.back().object);
+    delayedDestroy_.pop_back();
+    if (GameObject* o = due.get()) ScheduleDestroy(*o, 0);
   }
+  std::vector<Ref<Component>> comps;
+  std::vector<Ref<GameObject>> roots;
   while (!pendingComponentDestroy_.empty() || !pendingDestroy_.empty()) {
-    std::vector<Ref<Component>> comps(pendingComponentDestroy_.begin(), pendingComponentDestroy_.end());
-    pendingComponentDestroy_.clear();
+    comps.clear();
+    comps.swap(pendingComponentDestroy_);
     for (auto& c : comps)
       if (Component* p = c.get()) destroyComponentNow(*p);
-    std::vector<Ref<GameObject>> objs(pendingDestroy_.begin(), pendingDestroy_.end());
-    pendingDestroy_.clear();
-    for (auto& o : objs)
-      if (GameObject* p = o.get()) destroyNow(*p);
+    roots.clear();
+    roots.swap(pendingDestroy_);
+    takeDownTrees(roots);
+    release();
   }
   if (quitRequested()) prefs_.Flush();
   prefs_.EndOfFrame(clock_.realtime);

@@ -18,6 +18,16 @@
 //      requested scene load (the last valid request of the frame wins)
 // Every callback runs inside a guard: a MissingReference (or other error)
 // logs one line and the dispatcher carries on with the next callback.
+//
+// Destroying: the objects of one end-of-frame destroy pass are taken down
+// root by root (OnDisable for the subtree, then OnDestroy) and then freed
+// together in one pass; so is a whole scene when it unloads. Objects made
+// while a scene unloads (in OnDisable or OnDestroy) are born destroyed: they
+// get no callbacks, are never found, and go with the scene.
+//
+// The current world is the most recently constructed world still alive,
+// whatever order worlds end in; the log sink follows it.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -150,10 +160,17 @@ class World {
     size_t holes = 0;
   };
   struct DelayedDestroy {
+    double metAt;
+    uint64_t order;
     Ref<GameObject> object;
-    double due;
   };
-  using Index = std::unordered_map<std::string, std::vector<GameObject*>>;
+  // Looks names up without making a string.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  using Index = std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>>;
+  using ClassIndex = std::unordered_map<std::string, std::vector<Component*>, NameHash, std::equal_to<>>;
 
   void addToLists(Component& c);
   void removeFromLists(Component& c);
@@ -162,8 +179,17 @@ class World {
   void runStarts();
   void runPhysics();
   void endOfFrame();
-  void destroyNow(GameObject& object);
+  // Component take-down: OnDisable and the module hooks, when live.
+  void takeDown(Component& c);
+  // A component that is going: off the frame lists, its routines dropped.
+  void retire(Component& c);
+  // A single destroyed component out of every index.
+  void forget(Component& c);
   void destroyComponentNow(Component& c);
+  // Takes down the trees of these roots; their objects join dying_.
+  void takeDownTrees(const std::vector<Ref<GameObject>>& roots);
+  // Frees every object in dying_ in one pass.
+  void release();
   void unloadScene();
   void awakeAndEnable(const std::vector<GameObject*>& objects);
   void updateHierarchy(GameObject& root, std::vector<GameObject*>& becameActive,
@@ -182,7 +208,6 @@ class World {
     }
   }
 
-  World* previous_;
   Clock clock_;
   Trace trace_;
   InputState input_;
@@ -197,18 +222,21 @@ class World {
   int scenesLoaded_ = 0;
   int requestedIndex_ = -1;
   bool loading_ = false;
+  bool unloading_ = false;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   uint64_t nextCreation_ = 1;
   Index byName_;
   Index byTag_;
-  std::unordered_map<std::string, std::vector<Component*>> byClass_;
+  ClassIndex byClass_;
   DispatchList lists_[kDispatchKinds];
   std::vector<Component*> pendingStarts_;
-  std::vector<GameObject*> pendingDestroy_;
-  std::vector<Component*> pendingComponentDestroy_;
-  std::vector<DelayedDestroy> delayedDestroy_;
+  std::vector<Ref<GameObject>> pendingDestroy_;
+  std::vector<Ref<Component>> pendingComponentDestroy_;
+  std::vector<DelayedDestroy> delayedDestroy_;  // min-heap on (metAt, order)
+  uint64_t nextDelayed_ = 0;
   std::vector<GameObject*> deferred_;
+  std::vector<GameObject*> dying_;
   int deferDepth_ = 0;
 
   std::vector<std::unique_ptr<WorldSystem>> systems_;
