@@ -1,37 +1,30 @@
 #pragma once
-// The headless runner: starts a built-in build at index 0 and plays an input
-// script at a fixed frame time, printing a readable trace (and JSON lines to
-// a file on request). The same script gives the same trace.
+// The headless runner: starts a built-in build at index 0, runs the start-up
+// scene's first frame, then plays an input script at a fixed frame time,
+// printing a readable trace (and JSON lines to a file on request). The same
+// offline script gives the same trace.
+//
+// Exit codes: 0 the script ran cleanly; 1 some script lines could not be
+// carried out; 2 the run could not start (bad script file, build or trace
+// file) or the trace file could not be written in full.
 #include <iosfwd>
 #include <string>
 #include <vector>
 
+#include "app/Options.h"
+
 namespace app {
 
-struct RunnerOptions {
-  std::string scriptFile;      // empty: the built-in demo
-  std::string scriptText;      // used instead of the file when set (tests)
-  std::string traceFile;       // JSON lines; empty: none
-  std::string build = "city";
-  float frameTime = 1.0f / 60.0f;
-  std::string prefsFile;       // empty: the default under the user's data folder
-  bool memoryPrefs = false;    // keep the preference store in memory only
-  std::string dataDir;         // streaming assets and resources
-  bool online = false;
-  bool printTrace = true;
-};
+// Largest script file the runner reads.
+inline constexpr size_t kMaxScriptBytes = 1 << 20;
 
 struct RunResult {
   int exitCode = 0;
   int scriptErrors = 0;
-  std::vector<std::string> scenes;    // scene names in load order
-  std::vector<std::string> traceLines;  // the readable trace
+  std::vector<std::string> scenes;      // scene names in load order
+  std::vector<std::string> traceLines;  // the readable trace, with keepTrace
+  unsigned long long pacedFrames = 0;   // frames paced to real time
 };
-
-// Parses command-line arguments; returns false (and writes why to `err`) on a
-// bad option. `help` is set for --help.
-bool ParseArguments(int argc, char** argv, RunnerOptions& options, bool& help, std::ostream& err);
-void PrintHelp(std::ostream& out);
 
 RunResult RunGame(const RunnerOptions& options, std::ostream& out, std::ostream& err);
 

@@ -1,12 +1,14 @@
 #include "app/Script.h"
 
 #include <sstream>
+#include <string_view>
 
 namespace app {
 
 std::vector<ScriptLine> ParseScript(const std::string& text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   std::vector<ScriptLine> lines;
-  std::istringstream in(text);
+  std::istringstream in(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text);
   std::string raw;
   int number = 0;
   while (std::getline(in, raw)) {

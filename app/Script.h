@@ -1,9 +1,7 @@
 #pragma once
-// The runner's script language, one command a line ('#' starts a comment):
-//   wait SECONDS | frames N | press OBJECT | call Class.method [arg]
-//   key NAME | keydown NAME | keyup NAME | touch X Y | swipe left|right|up|down
-//   button NAME down|up | axis NAME VALUE | tilt X Y Z | network on|off
-//   load NAME|INDEX | quit
+// The runner's script language, one command a line ('#' starts a comment).
+// The commands and what each does are listed in Runner's help and the README.
+// A UTF-8 byte-order mark at the start of the text is skipped.
 #include <string>
 #include <vector>
 

@@ -5,6 +5,7 @@ packages=(
   cmake g++ ninja-build pkg-config ccache
   libbullet-dev librecast-dev libbox2d-dev libpugixml-dev
   libcurl4-openssl-dev libssl-dev libstb-dev libcpp-httplib-dev
+  nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libmcrypt-dev
   clang libclang-rt-14-dev
 )
