@@ -28,7 +28,9 @@ void CorvaneAds::setConfig(bool debugMode, const std::string& mpackageName, cons
 void CorvaneAds::init(const std::optional<std::string>& data) {
   if (HaltEverything) return;
   if (!data || !setDataObj(*data)) readDataLocally();
-  if (isDataRead) corvaneAdsSdk_initialized = true;
+  // Done, whatever was found: later visits of the start-up scene read and
+  // fetch nothing again.
+  corvaneAdsSdk_initialized = true;
 }
 
 bool CorvaneAds::setDataObj(const std::string& obj) {
@@ -57,9 +59,10 @@ void CorvaneAds::readDataLocally() {
   if (request->body().empty()) {
     UtilsZibSdk::Log(packageName.get() + ".xml not found or not readable");
     eng::Log::Write("File not found: " + packageName.get());
-    return;
+  } else {
+    setDataObj(request->body());
   }
-  setDataObj(request->body());
+  isDataRead = true;  // the resource copy was taken, read or not
 }
 
 bool CorvaneAds::getIDs(const std::string& text) {

@@ -20,7 +20,8 @@ class CorvaneAds {
 
   static inline eng::Static<std::string> packageName;
   static inline eng::Static<std::string> dataObj;
-  // A document has been read in full; never cleared.
+  // A document has been read in full, or the resource copy was taken (read
+  // or not); never cleared.
   static inline eng::Static<bool> isDataRead{false};
   static inline eng::Static<std::optional<eng::xml::XmlElement>> xmlObj;
   static inline eng::Static<std::string> PackageA, PackageB, PackageC, PackageD, PackageE;
@@ -29,7 +30,8 @@ class CorvaneAds {
   static inline eng::Static<std::string> xmlURL;
   static inline eng::Static<bool> HaltEverything{false};
   static inline eng::Static<bool> isBackFilledEnabled{true};
-  // A configuration was read by init in this run.
+  // init has run in this run (not halted), whether or not it found a
+  // configuration.
   static inline eng::Static<bool> corvaneAdsSdk_initialized{false};
   static inline eng::Static<int> Current_ScreenOrientation{1};
 
@@ -39,7 +41,9 @@ class CorvaneAds {
   static void setConfig(bool debugMode, const std::string& mpackageName, const std::string& AppName,
                         const std::string& AppBundleVersion, const std::shared_ptr<NetworkHandler>& networkHandObj,
                         int screen_Orientation);
-  // The fetched document, or nullopt to read the resource copy.
+  // The fetched document, or nullopt to read the resource copy; a document
+  // that does not read in full falls back to the resource copy. Values change
+  // only when a whole document reads.
   static void init(const std::optional<std::string>& data);
   // True when obj was read in full and its values committed.
   static bool setDataObj(const std::string& obj);

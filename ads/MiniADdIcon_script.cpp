@@ -22,28 +22,18 @@ std::span<const uint8_t> bytesOf(const std::string& s) {
   return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
 }
 
-// A cached picture counts only when it decodes.
-bool isCached(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return eng::DecodePng(bytesOf(bytes)).has_value();
+bool decodesAsIcon(std::span<const uint8_t> bytes) {
+  return eng::DecodePng(bytes, MiniADdIconBase::kMaxIconSide).has_value();
 }
 
-// Writes a downloaded picture through a temporary file; nothing is written
-// unless the request succeeded and its bytes decode.
-bool cacheDownload(const eng::HttpRequest& request, const std::string& file) {
-  if (!request.ok() || !eng::DecodePng(bytesOf(request.body()))) return false;
-  const std::string tmp = file + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out.write(request.body().data(), static_cast<std::streamsize>(request.body().size()));
-    if (!out.flush()) return false;
-  }
+// The file's size and write time, or nullopt when it cannot be seen.
+std::optional<CachedPicture> stampOf(const std::string& file) {
   std::error_code ec;
-  std::filesystem::rename(tmp, file, ec);
-  if (ec) std::filesystem::remove(tmp, ec);
-  return !ec;
+  const uintmax_t size = std::filesystem::file_size(file, ec);
+  if (ec) return std::nullopt;
+  const auto written = std::filesystem::last_write_time(file, ec);
+  if (ec) return std::nullopt;
+  return CachedPicture{true, size, static_cast<int64_t>(written.time_since_epoch().count())};
 }
 
 eng::HttpRequest::Ptr download(const std::string& url) {
@@ -103,6 +93,45 @@ std::string MiniADdIconBase::cacheFile(int picture) const {
   return eng::Application::persistentDataPath() + "/" + *name + suffix[picture];
 }
 
+bool MiniADdIconBase::isCached(int picture) const {
+  CachedPicture& seen = shared().decoded->ref()[static_cast<size_t>(picture)];
+  const std::string file = cacheFile(picture);
+  const std::optional<CachedPicture> now = file.empty() ? std::nullopt : stampOf(file);
+  if (!now) {
+    seen = {};
+    return false;
+  }
+  if (seen == *now) return true;
+  seen = {};
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!decodesAsIcon(bytesOf(bytes))) return false;
+  seen = *now;
+  return true;
+}
+
+bool MiniADdIconBase::cacheDownload(const eng::HttpRequest& request, int picture) const {
+  const std::string file = cacheFile(picture);
+  if (file.empty() || !request.ok() || !decodesAsIcon(bytesOf(request.body()))) return false;
+  const std::string tmp = file + ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    out.write(request.body().data(), static_cast<std::streamsize>(request.body().size()));
+    if (!out.flush()) return false;
+  }
+  std::error_code ec;
+  std::filesystem::rename(tmp, file, ec);
+  if (ec) {
+    std::filesystem::remove(tmp, ec);
+    return false;
+  }
+  // Decoded just now: a later check reads nothing while the file stays so.
+  const std::optional<CachedPicture> now = stampOf(file);
+  shared().decoded->ref()[static_cast<size_t>(picture)] = now.value_or(CachedPicture{});
+  return true;
+}
+
 std::string MiniADdIconBase::downloadUrl(int picture) const {
   if (picture == 0) return shared().url->get();
   const auto name = packageName(shared().tempaddpackage->get());
@@ -158,55 +187,54 @@ eng::Routine MiniADdIconBase::cacheRoutine() {
   const MiniAdIconShared s = shared();
   if (cacheFile(0).empty()) co_return;  // not a safe package name
   bool goToC = true;
-  if (isCached(cacheFile(0))) {
+  if (isCached(0)) {
     *s.miconok = true;
     *s.checkall = true;
   } else {
     auto main = download(downloadUrl(0));  // A
     co_await eng::WaitRequest(main);
-    if (cacheDownload(*main, cacheFile(0))) {
+    if (cacheDownload(*main, 0)) {
       *s.miconok = true;
       auto first = download(downloadUrl(1));  // B
       co_await eng::WaitRequest(first);
-      if (cacheDownload(*first, cacheFile(1))) {
+      if (cacheDownload(*first, 1)) {
         *s.icon1ok = true;
         auto second = download(downloadUrl(2));  // D
         co_await eng::WaitRequest(second);
-        if (cacheDownload(*second, cacheFile(2))) *s.icon2ok = true;
+        if (cacheDownload(*second, 2)) *s.icon2ok = true;
         *s.checkall = true;
         goToC = false;
       }
     }
   }
   if (goToC) {
-    if (isCached(cacheFile(1))) {
+    if (isCached(1)) {
       *s.icon1ok = true;
     } else {
       auto first = download(downloadUrl(1));  // C
       co_await eng::WaitRequest(first);
-      if (cacheDownload(*first, cacheFile(1))) {
+      if (cacheDownload(*first, 1)) {
         *s.icon1ok = true;
         auto second = download(downloadUrl(2));  // F
         co_await eng::WaitRequest(second);
-        if (cacheDownload(*second, cacheFile(2))) *s.icon2ok = true;
+        if (cacheDownload(*second, 2)) *s.icon2ok = true;
         *s.checkall = true;
       }
     }
-    if (isCached(cacheFile(2))) {  // E
+    if (isCached(2)) {  // E
       *s.icon2ok = true;
     } else {
       auto second = download(downloadUrl(2));  // G
       co_await eng::WaitRequest(second);
-      if (cacheDownload(*second, cacheFile(2))) *s.icon2ok = true;
+      if (cacheDownload(*second, 2)) *s.icon2ok = true;
     }
     *s.checkall = true;
   }
 }
 
 bool MiniADdIconBase::putPicture(int picture) {
-  const std::string file = cacheFile(picture);
-  if (file.empty() || !isCached(file)) return false;
-  tempaddsprite = eng::Sprite{file};
+  if (!isCached(picture)) return false;
+  tempaddsprite = eng::Sprite{cacheFile(picture)};
   if (auto* mesh = gameObject().GetComponent<eng::MeshFilter>()) {
     mesh->mesh = quadmesh;
     if (auto* renderer = gameObject().GetComponent<eng::MeshRenderer>()) renderer->material.name = "Sprites/Default";
@@ -225,10 +253,10 @@ void MiniADdIconBase::fade(bool toBlack, float speed) {
 }
 
 eng::Routine MiniADdIconBase::singlePicture() {
-  if (!isCached(cacheFile(0))) {
+  if (!isCached(0)) {
     auto main = download(downloadUrl(0));
     co_await eng::WaitRequest(main);
-    if (!cacheDownload(*main, cacheFile(0))) {
+    if (!cacheDownload(*main, 0)) {
       gameObject().SetActive(false);
       co_return;
     }
@@ -241,10 +269,10 @@ eng::Routine MiniADdIconBase::pictureCycle() {
   for (;;) {
     for (int picture = 0; picture < 3; ++picture) {
       if (picture > 0) fade(false, 1.5f);
-      if (!isCached(cacheFile(picture))) {
+      if (!isCached(picture)) {
         auto request = download(downloadUrl(picture));
         co_await eng::WaitRequest(request);
-        if (!cacheDownload(*request, cacheFile(picture))) {
+        if (!cacheDownload(*request, picture)) {
           gameObject().SetActive(false);
           co_return;
         }

@@ -7,8 +7,12 @@
 //
 // Downloaded values are checked: a package name is used only when it matches
 // [A-Za-z0-9._-]+ and is not "." or ".."; a cache file is written only after
-// its bytes decode as a PNG, through a temporary file renamed into place; a
-// cached file that does not decode counts as absent.
+// its bytes decode as a PNG of at most kMaxIconSide pixels a side, through a
+// temporary file renamed into place; a cached file that does not decode
+// counts as absent. A picture is decoded once: a later check of a cache file
+// whose size and write time are those seen when it decoded reads nothing.
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,7 +22,19 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/Sprite.h"
 
-namespace eng { class Routine; }
+namespace eng {
+class Routine;
+class HttpRequest;
+}  // namespace eng
+
+// A cache file as it was when it last decoded (ok false: not seen decoding).
+struct CachedPicture {
+  bool ok = false;
+  uintmax_t size = 0;
+  int64_t written = 0;
+  bool operator==(const CachedPicture&) const = default;
+};
+using CachedPictures = std::array<CachedPicture, 3>;
 
 // The statics one icon class shares across its icons.
 struct MiniAdIconShared {
@@ -30,6 +46,7 @@ struct MiniAdIconShared {
   eng::Static<bool>* icon1ok;
   eng::Static<bool>* icon2ok;
   eng::Static<bool>* checkall;
+  eng::Static<CachedPictures>* decoded;
 };
 
 class MiniADdIconBase : public eng::Component {
@@ -38,6 +55,7 @@ class MiniADdIconBase : public eng::Component {
   static inline eng::Static<std::string> iconFolder{std::string("http://127.0.0.1:8089/moreadicons/")};
   static constexpr double kTimeoutSeconds = 10;
   static constexpr size_t kMaxPictureBytes = 512 * 1024;
+  static constexpr int kMaxIconSide = 512;
 
   std::string quadmesh;
   eng::Sprite tempaddsprite;
@@ -73,6 +91,11 @@ class MiniADdIconBase : public eng::Component {
   eng::Routine cacheRoutine();
   eng::Routine singlePicture();
   eng::Routine pictureCycle();
+  // The cache file decodes (decoded at most once while it is unchanged).
+  bool isCached(int picture) const;
+  // Writes a downloaded picture through a temporary file; nothing is written
+  // unless the request succeeded and its bytes decode.
+  bool cacheDownload(const eng::HttpRequest& request, int picture) const;
   bool putPicture(int picture);
   void fade(bool toBlack, float speed);
 };
@@ -84,10 +107,12 @@ class MiniADdIconBase : public eng::Component {
     static inline eng::Static<std::string> tempaddpackage, url, miniicon_url;                            \
     static inline eng::Static<bool> checkurl{false}, miconok{false}, icon1ok{false}, icon2ok{false},     \
         checkall{false};                                                                                 \
+    static inline eng::Static<CachedPictures> decodedPictures;                                           \
                                                                                                          \
    protected:                                                                                            \
     MiniAdIconShared shared() const override {                                                           \
-      return {&tempaddpackage, &url, &miniicon_url, &checkurl, &miconok, &icon1ok, &icon2ok, &checkall}; \
+      return {&tempaddpackage, &url,     &miniicon_url, &checkurl,       &miconok,                        \
+              &icon1ok,        &icon2ok, &checkall,     &decodedPictures};                                \
     }                                                                                                    \
     std::string packageGetter() const override;                                                          \
   };

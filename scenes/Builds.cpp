@@ -21,7 +21,7 @@ std::vector<std::string> numbered(const std::string& stem, int count) {
 }
 
 // Robot missions. The level list sits right after the mission-group screen,
-// so its Back key returns there; level button k loads "Level<k+1>" at build
+// so its Back key returns there; it offers no races (they are dog scenes); level button k loads "Level<k+1>" at build
 // index k + 4, and the last level is the build's last scene, whose success
 // opens the next mission group.
 eng::Build cityBuild() {
@@ -31,7 +31,7 @@ eng::Build cityBuild() {
   b.scenes.push_back({"MainMenu", BuildMainMenu});
   b.scenes.push_back({"MissionSelection", BuildMissionSelection});
   const std::vector<std::string> levels = numbered("Level", 9);
-  b.scenes.push_back({"LevelSelection", [levels](eng::World& w) { BuildLevelSelection(w, levels); }});
+  b.scenes.push_back({"LevelSelection", [levels](eng::World& w) { BuildLevelSelection(w, levels, false); }});
   for (const std::string& level : levels)
     b.scenes.push_back({level, [](eng::World& w) { BuildMissionLevel(w); }});
   return b;
@@ -46,7 +46,7 @@ eng::Build dogBuild() {
   b.scenes.push_back({"GameStart", buildStartup});
   b.scenes.push_back({"MainMenu", BuildMainMenu});
   const std::vector<std::string> runs = numbered("Dog Run", 4);
-  b.scenes.push_back({"LevelSelection", [runs](eng::World& w) { BuildLevelSelection(w, runs); }});
+  b.scenes.push_back({"LevelSelection", [runs](eng::World& w) { BuildLevelSelection(w, runs, true); }});
   b.scenes.push_back({"Quick Race", BuildDogLevel});
   for (const std::string& t : numbered("Tournament", 3)) b.scenes.push_back({t, BuildDogLevel});
   for (const std::string& run : runs) b.scenes.push_back({run, BuildDogLevel});

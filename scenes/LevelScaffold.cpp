@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Scrollbar.h"
@@ -95,6 +96,13 @@ LevelParts BuildLevelScaffold(eng::World& w, bool withVehicleManager) {
     vm.setTag("VManager");
     eng::GameObject& car = w.CreateObject("PlayerCar");
     car.AddComponent<eng::Rigidbody>();
+    auto* body = car.AddComponent<eng::BoxCollider>();
+    body->setSize({2.0f, 1.4f, 4.5f});
+    body->setCenter({0.0f, 0.7f, 0.0f});
+    // The road the car stands on: its top is at y = 0.
+    eng::GameObject& ground = w.CreateObject("Ground");
+    ground.transform().setPosition({0.0f, -0.5f, 0.0f});
+    ground.AddComponent<eng::BoxCollider>()->setSize({400.0f, 1.0f, 400.0f});
     auto* manager = vm.AddComponent<VehicleManager>();
     manager->ourvehicles.emplace_back(&car);
     parts.vehicleManager = &vm;

@@ -23,7 +23,9 @@ struct LevelParts {
 eng::GameObject& AddButton(eng::World& w, const std::string& name, eng::GameObject* parent,
                            eng::Component* target, const std::string& operation);
 
-// withVehicleManager = false leaves out the object tagged "VManager". The
+// The vehicle manager (tagged "VManager") holds "PlayerCar", a box-shaped
+// body resting on the static "Ground" (top at y = 0); withVehicleManager =
+// false leaves out the manager, the car and the ground. The
 // clock is there but switched off; the camera carries the vehicle camera
 // controller, the orbit camera and the countdown with its objects.
 LevelParts BuildLevelScaffold(eng::World& w, bool withVehicleManager = true);

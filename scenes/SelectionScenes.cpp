@@ -70,6 +70,7 @@ void BuildAnimationScene(eng::World& w) {
   drive->from = {0, 0, -20};
   drive->to = {0, 0, 4};
   drive->duration = 4.0f;
+  car.transform().setPosition(drive->from);  // at the start of its drive before the first update
   car.AddComponent<CutSceneCar>();
   AddChild(w, "ActionCamera", car, false).AddComponent<eng::Camera>();
   cutScene->Car = &car;

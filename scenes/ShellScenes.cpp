@@ -105,7 +105,7 @@ void BuildDogChooser(eng::World& w, eng::GameObject& camera) {
   AddButton(w, "InternetDiaHide", chooser->internetDia.get(), chooser, "InternetDiaHide");
 }
 
-void BuildLevelSelection(eng::World& w, const std::vector<std::string>& levelScenes) {
+void BuildLevelSelection(eng::World& w, const std::vector<std::string>& levelScenes, bool withRaces) {
   eng::GameObject& root = w.CreateObject("LevelSelection");
   root.AddComponent<eng::AudioSource>();
   auto* list = root.AddComponent<LevelSelection_qx08>();
@@ -118,9 +118,11 @@ void BuildLevelSelection(eng::World& w, const std::vector<std::string>& levelSce
     list->levelsContent.emplace_back(&AddLockedEntry(w, "Level" + std::to_string(i + 1), *list->scroll, list,
                                                   "ChangeScene", eng::Value(levelScenes[i]), false));
   AddButton(w, "Back", list->btns.get(), list, "OnBtnBack");
-  AddButton(w, "QuickRace", list->btns.get(), list, "QuickRaceLoad");
   list->TotalCoinss = AddChild(w, "TotalCoinss", canvas).AddComponent<eng::Text>();
   list->loading = &AddChild(w, "loading", canvas, false);
+  if (!withRaces) return;
+
+  AddButton(w, "QuickRace", list->btns.get(), list, "QuickRaceLoad");
 
   eng::GameObject& all = AddChild(w, "AllContents", canvas);
   list->AllContents = &all;

@@ -19,10 +19,11 @@ void BuildMainMenu(eng::World& w);
 // group), "Back"; the dog chooser on the same camera object.
 void BuildMissionSelection(eng::World& w);
 
-// Level list: level buttons "Level1".."Level9" loading `levelScenes` by name,
-// "Back", the tournament panel tagged "Manage_T" with "btnT1".."btnT3",
-// "UnlockT1".."UnlockT3", stage buttons "Obtn1T1".."Obtn5T3" and "QuickRace".
-void BuildLevelSelection(eng::World& w, const std::vector<std::string>& levelScenes);
+// Level list: level buttons "Level1".."Level9" loading `levelScenes` by name
+// and "Back"; with races, also the tournament panel tagged "Manage_T" with
+// "btnT1".."btnT3", "UnlockT1".."UnlockT3", stage buttons "Obtn1T1".."Obtn5T3"
+// and "QuickRace" (the races are scenes of the dog build only).
+void BuildLevelSelection(eng::World& w, const std::vector<std::string>& levelScenes, bool withRaces);
 
 // The dog chooser on `camera`: dogs "Dog1".."Dog4", arrows "LeftButton" and
 // "rightButton", "PlayButton" (player mode: the next build index),

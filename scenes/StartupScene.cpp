@@ -22,6 +22,10 @@ void BuildStartupScene(eng::World& w) {
   eng::GameObject& spinner = w.CreateObject("Spinner", &canvas.transform());
   spinner.AddComponent<eng::Image>();
 
+  // Holds the store link of the second package, which the new-version dialog
+  // opens; on from the start so the link is known before the dialog shows.
+  w.CreateObject("MiniAdIcon2", &canvas.transform()).AddComponent<MiniADdIcon2_script>();
+
   eng::GameObject& dialog = w.CreateObject("DownloadNewGameDialog", &canvas.transform());
   AddButton(w, "UpdateButton", &dialog, loading, "OpenNewGameStoreLink");
   AddButton(w, "CancelButton", &dialog, loading, "CanceledNewGameStoreLink");

@@ -113,18 +113,21 @@ void GameDialogs_qx08::ShowAdd() {
 }
 
 void GameDialogs_qx08::recordProgress() const {
-  std::string_view key = SaveKeys::LevelOpenKey(MissionOneSelection_qx08::SelectedPlayer);
+  const int group = MissionOneSelection_qx08::SelectedPlayer;
+  std::string_view key = SaveKeys::LevelOpenKey(group);
   if (key.empty()) return;
   const int saved = eng::PlayerPrefs::GetInt(key, 0);
   // Progress never goes down: replaying an earlier level keeps what was opened.
   const int reached = std::max(saved, eng::SceneManager::GetActiveScene().buildIndex - 2);
   eng::PlayerPrefs::SetInt(key, reached);
-  const int threshold = eng::SceneManager::sceneCountInBuildSettings() - 3;
-  // Only the success that first brings the group to the end opens a group.
-  if (eng::PlayerPrefs::GetInt(key, 0) >= threshold && saved < threshold) {
-    MissionOneSelection_qx08::MissionOpen += 1;
-    eng::PlayerPrefs::SetInt(SaveKeys::MissionOpen, MissionOneSelection_qx08::MissionOpen);
-  }
+  if (eng::PlayerPrefs::GetInt(key, 0) < eng::SceneManager::sceneCountInBuildSettings() - 3) return;
+  // The group is finished: the next group's button opens. The level list
+  // clamps the key in between, so a replay must not open one more.
+  const int wanted = std::min(group + 2, SaveKeys::MissionOpenRule.highValue);
+  const int open = eng::PlayerPrefs::GetInt(SaveKeys::MissionOpen, MissionOneSelection_qx08::MissionOpen);
+  if (open >= wanted) return;
+  MissionOneSelection_qx08::MissionOpen = wanted;
+  eng::PlayerPrefs::SetInt(SaveKeys::MissionOpen, wanted);
 }
 
 void GameDialogs_qx08::Dia_Success() {

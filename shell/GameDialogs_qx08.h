@@ -69,6 +69,8 @@ class GameDialogs_qx08 : public eng::Component {
   eng::AudioSource& hubAudio() const;
   void playOnMainCamera(const eng::AudioClip& clip) const;
   void click() const;
+  // Saves the group's key (build index - 2, never lowered); a key that
+  // reaches the scene count - 3 opens groups up to SelectedPlayer + 2, once.
   void recordProgress() const;
   // Null when the scene has no object tagged "VManager".
   static VehicleManager* vehicleManager();

@@ -1,5 +1,6 @@
 #include "engine/image/PngImage.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -15,9 +16,13 @@
 #include <stb_image.h>
 #pragma GCC diagnostic pop
 
+#include "engine/core/Statics.h"
+
 namespace eng {
 
 namespace {
+Static<size_t> decodes{size_t{0}};
+
 constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
 uint32_t crc32(const uint8_t* data, size_t n) {
@@ -55,11 +60,17 @@ bool chunksIntact(std::span<const uint8_t> bytes) {
 }
 }  // namespace
 
-std::optional<DecodedImage> DecodePng(std::span<const uint8_t> bytes) {
+size_t PngDecodeCount() { return decodes; }
+
+std::optional<DecodedImage> DecodePng(std::span<const uint8_t> bytes, int maxSide) {
   if (bytes.size() < sizeof kSignature || std::memcmp(bytes.data(), kSignature, sizeof kSignature) != 0)
     return std::nullopt;
   if (bytes.size() > static_cast<size_t>(INT32_MAX) || !chunksIntact(bytes)) return std::nullopt;
+  maxSide = std::min(maxSide, kMaxImageSide);
   int w = 0, h = 0, channels = 0;
+  if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels)) return std::nullopt;
+  if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) return std::nullopt;
+  ++decodes;
   stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
   if (!pixels) return std::nullopt;
   DecodedImage image;
@@ -67,7 +78,7 @@ std::optional<DecodedImage> DecodePng(std::span<const uint8_t> bytes) {
   image.height = h;
   image.rgba.assign(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
   stbi_image_free(pixels);
-  if (w <= 0 || h <= 0 || w > kMaxImageSide || h > kMaxImageSide) return std::nullopt;
+  if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) return std::nullopt;
   return image;
 }
 

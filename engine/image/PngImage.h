@@ -1,5 +1,6 @@
 #pragma once
 // PNG decoding into 8-bit RGBA pixels.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -16,8 +17,13 @@ struct DecodedImage {
 // Largest side accepted; bigger pictures are refused before decoding.
 inline constexpr int kMaxImageSide = 4096;
 
-// nullopt unless the bytes are a complete PNG no larger than kMaxImageSide
-// on either side.
-std::optional<DecodedImage> DecodePng(std::span<const uint8_t> bytes);
+// nullopt unless the bytes are a complete PNG no larger than maxSide (at
+// most kMaxImageSide) on either side. The size is read from the header, so a
+// picture that is too large costs no decoding.
+std::optional<DecodedImage> DecodePng(std::span<const uint8_t> bytes, int maxSide = kMaxImageSide);
+
+// Pictures decoded since program start (reset with the program statics), so
+// a caller can show that it decodes a picture once.
+size_t PngDecodeCount();
 
 }  // namespace eng

@@ -3,6 +3,8 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 namespace eng::xml {
 
@@ -34,13 +36,21 @@ size_t depthOf(const pugi::xml_node& node) {
   return deepest;
 }
 
+// True when a name appears twice; linear in the number of attributes.
+bool repeatsAName(const std::vector<std::pair<std::string, std::string>>& attributes) {
+  if (attributes.size() < 2) return false;
+  std::unordered_set<std::string_view> seen;
+  seen.reserve(attributes.size());
+  for (const auto& [name, value] : attributes)
+    if (!seen.insert(name).second) return true;
+  return false;
+}
+
 // False when an element repeats an attribute name (not well-formed XML).
 bool convert(const pugi::xml_node& node, XmlElement& e) {
   e.name = node.name();
-  for (const pugi::xml_attribute& a : node.attributes()) {
-    if (e.Attribute(a.name())) return false;
-    e.attributes.emplace_back(a.name(), a.value());
-  }
+  for (const pugi::xml_attribute& a : node.attributes()) e.attributes.emplace_back(a.name(), a.value());
+  if (repeatsAName(e.attributes)) return false;
   for (const pugi::xml_node& child : node.children()) {
     if (child.type() != pugi::node_element) continue;
     if (!convert(child, e.children.emplace_back())) return false;

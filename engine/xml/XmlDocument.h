@@ -3,7 +3,8 @@
 // child elements in document order (text, comments and processing
 // instructions are dropped). Entities from a document type declaration are
 // never resolved; only the five predefined entities and character references
-// are unescaped.
+// are unescaped. An element that repeats an attribute name is not a document
+// (checked in time linear in its attributes).
 #include <optional>
 #include <string>
 #include <string_view>

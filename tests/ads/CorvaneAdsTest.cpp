@@ -7,6 +7,7 @@
 
 #include "ads/AdConfigSample.h"
 #include "engine/core/Log.h"
+#include "engine/core/Program.h"
 #include "engine/core/World.h"
 
 using namespace ZibAdSdk;
@@ -57,17 +58,29 @@ TEST_F(CorvaneAdsInitTest, NoDocumentReadsTheResourceCopy) {
   EXPECT_EQ(AdIDs::FlurryID.get(), "resource");
 }
 
-TEST_F(CorvaneAdsInitTest, MissingOrBrokenResourceLeavesItUninitialised) {
-  CorvaneAds::init(std::nullopt);
-  EXPECT_FALSE(CorvaneAds::isDataRead);
-  EXPECT_FALSE(CorvaneAds::corvaneAdsSdk_initialized);
-  writeResource("<r><IDs");
-  CorvaneAds::init(std::nullopt);
-  EXPECT_FALSE(CorvaneAds::corvaneAdsSdk_initialized);
-  writeResource("");
-  CorvaneAds::init(std::nullopt);
-  EXPECT_FALSE(CorvaneAds::corvaneAdsSdk_initialized);
-  EXPECT_TRUE(eng::Log::Contains("File not found"));
+TEST_F(CorvaneAdsInitTest, WithoutAnyReadableCopyInitStillCompletesAndChangesNoValue) {
+  const struct {
+    const char* name;
+    std::optional<std::string> resource;
+    bool taken;
+    bool notFoundLogged;
+  } cases[] = {{"no resource", std::nullopt, false, false},
+               {"broken resource", std::string("<r><IDs"), true, false},
+               {"incomplete resource", ads_test::Document({{"_NativeAdID", std::nullopt}}), true, false},
+               {"empty resource", std::string(), true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::ResetProgram();
+    CorvaneAds::packageName = std::string("com.example.game");
+    std::filesystem::remove(dir / "com.example.game.txt");
+    if (c.resource) writeResource(*c.resource);
+    CorvaneAds::init(ads_test::Document({{"xmlURL", std::nullopt}}));  // a broken download first
+    EXPECT_TRUE(CorvaneAds::corvaneAdsSdk_initialized);
+    EXPECT_EQ(CorvaneAds::isDataRead.get(), c.taken);
+    EXPECT_EQ(AdIDs::_bannerAdUnitId.get(), "");
+    EXPECT_FALSE(AdIDs::FlurryID.get().has_value());
+    EXPECT_EQ(eng::Log::Contains("File not found"), c.notFoundLogged);
+  }
 }
 
 TEST_F(CorvaneAdsInitTest, HaltedFacadeDoesNothing) {

@@ -13,9 +13,10 @@
 
 #include "ads/CorvaneAds.h"
 #include "ads/ScreenFader.h"
-#include "ads/TestPng.h"
 #include "engine/core/Program.h"
 #include "engine/core/World.h"
+#include "engine/image/PngImage.h"
+#include "engine/image/SamplePng.h"
 #include "engine/net/HttpSystem.h"
 #include "engine/net/LoopbackServer.h"
 #include "engine/render/MeshFilter.h"
@@ -29,7 +30,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kPng = ads_test::TinyPng(10, 20, 30);
+const std::string kPng = image_test::TinyPng(10, 20, 30);
 const std::string kGarbage = "not a picture";
 
 TEST(MiniAdIconNames, FileNameAndSafePackageName) {
@@ -73,7 +74,7 @@ class MiniAdIconTest : public ::testing::Test {
         std::lock_guard lock(mutex);
         ++requests[path];
         switch (bodies[path]) {
-          case Body::Png: res.set_content(kPng, "image/png"); break;
+          case Body::Png: res.set_content(png, "image/png"); break;
           case Body::Garbage: res.set_content(kGarbage, "image/png"); break;
           case Body::Missing: res.status = 404; break;
         }
@@ -128,6 +129,7 @@ class MiniAdIconTest : public ::testing::Test {
   std::mutex mutex;
   std::map<std::string, Body> bodies;
   std::map<std::string, int> requests;
+  std::string png = kPng;  // what Body::Png serves
   net_test::LoopbackServer<> server;
 };
 
@@ -239,6 +241,56 @@ TEST_F(MiniAdIconTest, CycleHidesTheIconWhenAPictureIsNeitherCachedNorDownloadab
   runUntil(*w, [&] { return !icon.activeSelf(); }, 80);  // the first alternate is due after 5.5 s
   EXPECT_FALSE(icon.activeSelf());
   EXPECT_EQ(requestsOf(1), 1);
+}
+
+TEST_F(MiniAdIconTest, IconsAreAtMost512PixelsASide) {
+  const struct {
+    uint32_t width, height;
+    bool accepted;
+  } cases[] = {{512, 1, true}, {1, 512, true}, {513, 1, false}, {1, 513, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+    const std::string picture = image_test::TinyPng(1, 2, 3, c.width, c.height);
+    // Cached before the run.
+    for (int p = 0; p < 3; ++p) cache(p, picture);
+    {
+      auto w = newRun("http://127.0.0.1:1/icons/abc.png");  // nothing to download from
+      eng::GameObject& icon = makeIcon(*w);
+      runUntil(*w, [] { return MiniADdIcon_script::checkall.get(); });
+      w->RunFrames(2, 0.1f);
+      EXPECT_EQ(MiniADdIcon_script::miconok.get(), c.accepted);
+      EXPECT_EQ(icon.GetComponent<eng::Image>()->sprite.name, c.accepted ? file(0) : "");
+    }
+    // Downloaded: a picture too large is never written.
+    for (const char* f : kFiles) fs::remove(dir / f);
+    {
+      std::lock_guard lock(mutex);
+      png = picture;
+    }
+    serve(Body::Png, Body::Png, Body::Png);
+    auto w = newRun(packageUrl());
+    makeIcon(*w);
+    runUntil(*w, [&] {
+      auto* http = w->FindSystem<eng::HttpSystem>();
+      return MiniADdIcon_script::checkall.get() && !(http && http->client().active());
+    });
+    EXPECT_EQ(MiniADdIcon_script::miconok.get(), c.accepted);
+    EXPECT_EQ(fs::exists(file(0)), c.accepted);
+    EXPECT_EQ(requestsOf(0), 1);
+  }
+}
+
+TEST_F(MiniAdIconTest, EachPictureIsDecodedOnceWhileItsFileStaysTheSame) {
+  for (int p = 0; p < 3; ++p) cache(p, kPng);
+  auto w = newRun("http://127.0.0.1:1/icons/abc.png");
+  const size_t before = eng::PngDecodeCount();
+  eng::GameObject& icon = makeIcon(*w);
+  w->RunFor(30.0, 0.25f);  // two and a half cycles of the three pictures
+  EXPECT_EQ(icon.GetComponent<eng::Image>()->sprite.name, file(1)) << "the cycle went on";
+  EXPECT_EQ(eng::PngDecodeCount() - before, 3u);
+  cache(1, image_test::TinyPng(9, 9, 9, 3, 3));  // a new file is decoded again
+  w->RunFor(12.0, 0.25f);
+  EXPECT_EQ(eng::PngDecodeCount() - before, 4u);
 }
 
 TEST_F(MiniAdIconTest, DrawingComponents) {

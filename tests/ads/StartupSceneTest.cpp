@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -50,8 +51,8 @@ class StartupSceneTest : public ::testing::Test {
     std::ofstream(dir / (kApp + ".xml"))
         << EncryptStringSample::StringCipher::Encrypt(ads_test::Document(changes), AdIDs::Cipher_Passwords.get());
   }
-  void writeResource(const std::string& flurry) {
-    std::ofstream(dir / (kApp + ".txt")) << ads_test::Document({{"FlurryID", flurry}});
+  void writeResource(const std::map<std::string, std::optional<std::string>>& changes) {
+    std::ofstream(dir / (kApp + ".txt")) << ads_test::Document(changes);
   }
   // Frames of 1/30 s until `done`; while a fetch runs, waits on its socket
   // (bounded) between frames.
@@ -127,10 +128,58 @@ TEST_F(StartupSceneTest, FetchFailuresFallBackToTheResourceCopy) {
     NetworkHandler::timeoutSeconds = 0.5;
     NetworkHandler::maxReplyBytes = size_t{4096};
     writeLocal({{"xmlURL", c.url}});
-    writeResource("from-resource");
+    writeResource({{"FlurryID", "from-resource"}});
     world.LoadSceneNow(0);
     runUntil([&] { return CorvaneAds::corvaneAdsSdk_initialized.get(); }, 10);
     EXPECT_EQ(AdIDs::FlurryID.get(), "from-resource") << c.name;
+  }
+}
+
+TEST_F(StartupSceneTest, LaterVisitsSaveTheLinksAgainButReadAndFetchNothing) {
+  std::atomic<int> fetches{0};
+  server.routes().Get("/config.xml", [&](const httplib::Request&, httplib::Response& res) {
+    ++fetches;
+    res.set_content(ads_test::Document({{"FlurryID", "from-server"}}), "text/xml");
+  });
+  server.routes().Get("/gone.xml", [&](const httplib::Request&, httplib::Response& res) {
+    ++fetches;
+    res.status = 404;
+  });
+  server.Start();
+  // The second case has no resource copy either: nothing but the local file is read.
+  const struct {
+    const char* name;
+    const char* path;
+  } cases[] = {{"download read", "/config.xml"}, {"download and resource copy failed", "/gone.xml"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::ResetProgram();
+    fetches = 0;
+    writeLocal({{"xmlURL", server.Url("http", c.path)}});
+    world.LoadSceneNow(0);
+    // In this world's second run the SDK is initialised already: that visit
+    // leaves by the ad panel's 31 s cap.
+    runUntil([&] { return world.activeSceneIndex() == 1; }, 35);
+    ASSERT_EQ(world.activeSceneIndex(), 1);
+    EXPECT_TRUE(CorvaneAds::corvaneAdsSdk_initialized);
+    EXPECT_EQ(fetches, 1);
+
+    writeLocal({{"xmlURL", server.Url("http", c.path)}, {"_bannerAdUnitId", "changed"}});
+    for (const char* key : {"BundleIdentifier", "PrivacyPolicy", "MoreApps"}) world.prefs().DeleteKey(key);
+    const std::vector<std::string> sdkBefore = sdkOps();
+    const size_t events = world.analytics().events().size();
+    world.LoadSceneNow(0);
+    runUntil([] { return false; }, 40);
+    EXPECT_EQ(world.activeSceneIndex(), 0) << "no panel step and no leaving routine";
+    EXPECT_EQ(AdIDs::_bannerAdUnitId.get(), "banner-1");
+    EXPECT_EQ(fetches, 1);
+    EXPECT_EQ(sdkOps(), sdkBefore);
+    EXPECT_EQ(world.analytics().events().size(), events);
+    EXPECT_EQ(world.prefs().GetString("BundleIdentifier", ""), kApp);
+    EXPECT_FALSE(world.prefs().GetString("PrivacyPolicy", "").empty());
+    EXPECT_FALSE(world.prefs().GetString("MoreApps", "").empty());
+    world.RunFrames(40, 1 / 30.f);
+    EXPECT_EQ(world.activeSceneIndex(), 1) << "the 41 s cap";
   }
 }
 
@@ -172,12 +221,16 @@ TEST_F(StartupSceneTest, NewVersionDialogButtonsShowTheAdPanelAndOpenTheStoreLin
     const char* forceOnCancel;
     bool opens;
   } cases[] = {{"UpdateButton", "0", true}, {"CancelButton", "0", false}, {"CancelButton", "1", true}};
+  world.platform().settings.isAndroid = true;
   for (const auto& c : cases) {
     eng::ResetProgram();
+    // The download is refused, so the second package comes from the resource copy.
     writeLocal({{"ShowNewVersionDialog", "1"}, {"ForceDownloadNewGameOnCancelButtonClick", c.forceOnCancel}});
-    MiniADdIcon2_script::miniicon_url = link;
+    writeResource({{"FlurryID", "from-resource"}, {"ForceDownloadNewGameOnCancelButtonClick", c.forceOnCancel}});
     world.LoadSceneNow(0);
-    world.RunFrames(3, 1 / 30.f);
+    ASSERT_NE(world.Find("MiniAdIcon2"), nullptr) << "on before the dialog can be pressed";
+    runUntil([] { return !MiniADdIcon2_script::miniicon_url.get().empty(); }, 5);
+    EXPECT_EQ(AdIDs::FlurryID.get(), "from-resource");
     auto* loading = world.FindObjectOfType<ShowLoadingPanel>();
     ASSERT_NE(loading, nullptr);
     eng::GameObject* dialog = loading->DownloadNewGameDialog.get();

@@ -237,8 +237,10 @@ TEST_F(ScreensTest, AnimalChoiceGoesOnToTheCutSceneWhichLoadsTheChosenLevel) {
     EXPECT_EQ(int(HorseSelection::Car_Selected), 1);
     Frame();
     ASSERT_EQ(world.activeSceneName(), "AnimationScene");
-    EXPECT_TRUE(eng::Camera::main()->enabled());
-    world.RunFor(3.5, kFrame);
+    world.RunFor(3.0, kFrame);
+    EXPECT_TRUE(world.Find("MainCamera")->GetComponent<eng::Camera>()->enabled()) << "the car is on its way";
+    EXPECT_FALSE(Shown("ActionCamera"));
+    world.RunFor(0.5, kFrame);
     EXPECT_TRUE(Shown("ActionCamera")) << "the car passed its reach point";
     EXPECT_FALSE(world.Find("MainCamera")->GetComponent<eng::Camera>()->enabled());
     EXPECT_EQ(world.activeSceneName(), "AnimationScene");

@@ -36,11 +36,15 @@ struct FlowTest : ::testing::Test {
     for (const auto& c : world.ads().CallsOf("showInterstitial")) n += c.adUnit == unit;
     return n;
   }
-  // Menu -> Play -> group 1 -> level list.
-  void ToLevelList() {
+  // Menu -> Play -> mission groups.
+  void ToMissionGroups() {
     Press("play");
     Wait(1.1);
     ASSERT_EQ(world.activeSceneName(), "MissionSelection");
+  }
+  // Menu -> Play -> group 1 -> level list.
+  void ToLevelList() {
+    ToMissionGroups();
     Press("Group1");
     Wait(1.1);
     ASSERT_EQ(world.activeSceneName(), "LevelSelection");
@@ -93,6 +97,31 @@ TEST_F(FlowTest, DemoWalkFromStartUpThroughALevelBackToTheMenuAndOut) {
   EXPECT_TRUE(world.trace().Contains("scene", "Level2"));
 }
 
+TEST_F(FlowTest, FinishingTheLastLevelOpensTheNextGroupAndAReplayOpensNoMore) {
+  eng::PlayerPrefs::SetInt("Missio1_levelOpen", 8);  // every level of the first group open
+  Start("city", 1);
+  for (int play = 0; play < 2; ++play) {
+    SCOPED_TRACE(play);
+    ToLevelList();
+    ASSERT_TRUE(Open("Level9"));
+    Press("Level9");
+    Wait(0.1);
+    ASSERT_EQ(world.activeSceneName(), "Level9");
+    world.FindObjectOfType<GameDialogs_qx08>()->Dia_Success();
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("Missio1_levelOpen"), 10);
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("MissionOpen"), 2);
+    Press("Btn_Main");
+    Wait(0.1);
+    ASSERT_EQ(world.activeSceneName(), "MainMenu");
+  }
+  ToMissionGroups();
+  EXPECT_EQ(eng::PlayerPrefs::GetInt("MissionOpen"), 2);
+  EXPECT_TRUE(Open("Group2"));
+  EXPECT_FALSE(Shown("Group2Lock"));
+  EXPECT_FALSE(Open("Group3"));
+  EXPECT_TRUE(Shown("Group3Lock"));
+}
+
 TEST_F(FlowTest, FreshMissionGroupScreenOpensOneGroupAndTheSecondButtonChoosesGroupOne) {
   Start("city", 2);
   Wait(0.1);
@@ -105,6 +134,22 @@ TEST_F(FlowTest, FreshMissionGroupScreenOpensOneGroupAndTheSecondButtonChoosesGr
   EXPECT_EQ(int(MissionOneSelection_qx08::SelectedPlayer), 1);
   EXPECT_EQ(eng::PlayerPrefs::GetInt("SelectedPlayer"), 1);
   EXPECT_EQ(eng::PlayerPrefs::GetInt("Missio2_levelOpen"), 1);
+}
+
+TEST_F(FlowTest, OnlyTheDogBuildsLevelListOffersRaces) {
+  const std::pair<const char*, bool> cases[] = {{"city", false}, {"dog", true}};
+  for (auto [build, races] : cases) {
+    SCOPED_TRACE(build);
+    eng::World w;
+    w.SetBuild(scenes::MakeBuild(build));
+    w.LoadSceneNow(w.build().IndexOf("LevelSelection"));
+    w.RunFrame(kFrame);
+    for (const char* name : {"QuickRace", "UnlockT1", "UnlockT3", "btnT1", "btnT3", "AllContents"})
+      EXPECT_EQ(w.Find(name) != nullptr, races) << name;
+    EXPECT_EQ(w.FindObjectOfType<ManageTourment_qx08>() != nullptr, races) << "the panel with the stage buttons";
+    EXPECT_EQ(eng::PlayerPrefs::HasKey("OpenTournment1"), races) << "only a tournament panel creates its keys";
+    EXPECT_TRUE(w.Find("Level1") && w.Find("Back"));
+  }
 }
 
 TEST_F(FlowTest, TournamentPurchases) {

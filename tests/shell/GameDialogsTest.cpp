@@ -33,7 +33,12 @@ struct HubTest : ::testing::Test {
   eng::World world;
   GameDialogs_qx08* hub = nullptr;
 
-  void SetUp() override { ZibAdSdk::AdIDs::_interstitialOnGpEndId = "gp-end"; }
+  void SetUp() override {
+    ZibAdSdk::AdIDs::_interstitialOnGpEndId = "gp-end";
+    ZibAdSdk::AdIDs::_bannerAdUnitId = "banner";
+    ZibAdSdk::AdIDs::_bannerAdUnit2Id = "banner-2";
+    ZibAdSdk::AdIDs::_BigBannerAdUnitId = "big";
+  }
 
   void Open(int index, int scenes = 6, bool withVehicleManager = true) {
     world.SetBuild(LevelBuild(scenes, withVehicleManager));
@@ -63,8 +68,8 @@ TEST_F(HubTest, SuccessRunsTheAdStepThenFreezesTimeAndRecordsProgress) {
 
   std::vector<std::string> ops;
   for (const auto& c : world.ads().calls()) ops.push_back(c.op + ":" + c.adUnit);
-  EXPECT_EQ(ops, (std::vector<std::string>{"hideBanner:", "showBanner:", "showBanner:", "showInterstitial:gp-end",
-                                           "requestInterstitial:gp-end"}));
+  EXPECT_EQ(ops, (std::vector<std::string>{"hideBanner:banner", "showBanner:big", "showBanner:banner-2",
+                                           "showInterstitial:gp-end", "requestInterstitial:gp-end"}));
   EXPECT_TRUE(Shown("success"));
   EXPECT_FALSE(Shown("GameControls"));
   EXPECT_FALSE(Shown("timebg"));
@@ -148,6 +153,35 @@ TEST_F(HubTest, MissionGroupOpensOnlyWhenTheGroupFirstReachesItsEnd) {
   EXPECT_EQ(eng::PlayerPrefs::GetInt("MissionOpen"), 2);
   winAt(14);
   EXPECT_EQ(eng::PlayerPrefs::GetInt("MissionOpen"), 2) << "a replay opens nothing more";
+}
+
+TEST_F(HubTest, FinishingAGroupOpensTheNextGroupOnceWhateverTheReplays) {
+  // 15 scenes: a success at build index 14 saves 12 and reaches the threshold.
+  struct Case {
+    int group;
+    int openBefore;
+    int openAfter;
+  };
+  const Case cases[] = {{0, 1, 2}, {2, 1, 4}, {3, 2, 5}, {1, 6, 6}, {0, 9, 9}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "group " << c.group << " open " << c.openBefore);
+    eng::World w;
+    w.SetBuild(LevelBuild(15));
+    eng::PlayerPrefs::SetInt("MissionOpen", c.openBefore);
+    MissionOneSelection_qx08::MissionOpen = c.openBefore;
+    MissionOneSelection_qx08::SelectedPlayer = c.group;
+    const std::string key = "Missio" + std::to_string(c.group + 1) + "_levelOpen";
+    for (int play = 0; play < 3; ++play) {
+      SCOPED_TRACE(play);
+      eng::PlayerPrefs::SetInt(key, 8);  // what the level list leaves between two plays
+      w.LoadSceneNow(14);
+      w.RunFrame(kFrame);
+      w.FindObjectOfType<GameDialogs_qx08>()->Dia_Success();
+      EXPECT_EQ(eng::PlayerPrefs::GetInt(key), 12);
+      EXPECT_EQ(eng::PlayerPrefs::GetInt("MissionOpen"), c.openAfter);
+      EXPECT_EQ(int(MissionOneSelection_qx08::MissionOpen), c.openAfter);
+    }
+  }
 }
 
 TEST_F(HubTest, BackKeyOpensThePauseDialogOnlyAfterAResume) {

@@ -23,3 +23,22 @@ TEST(PngImage, RefusesWhatIsNotACompletePng) {
   for (const auto* bytes : cases) EXPECT_FALSE(eng::DecodePng(*bytes));
   EXPECT_FALSE(eng::DecodePng({}));
 }
+
+TEST(PngImage, PicturesOverTheSideLimitAreRefusedBeforeDecoding) {
+  const struct {
+    uint32_t width, height;
+    int maxSide;
+    bool decoded;
+  } cases[] = {{512, 1, 512, true},  {1, 512, 512, true},   {513, 1, 512, false},
+               {1, 513, 512, false}, {600, 1, 8192, true}, {5000, 1, 8192, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " max " << c.maxSide);
+    const std::string png = image_test::TinyPng(1, 2, 3, c.width, c.height);
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(png.data()), png.size());
+    const size_t before = eng::PngDecodeCount();
+    const auto image = eng::DecodePng(bytes, c.maxSide);
+    EXPECT_EQ(image.has_value(), c.decoded);
+    EXPECT_EQ(eng::PngDecodeCount() - before, c.decoded ? 1u : 0u) << "no decoding when the header is too large";
+    if (image) EXPECT_EQ(image->rgba.size(), size_t{c.width} * c.height * 4);
+  }
+}

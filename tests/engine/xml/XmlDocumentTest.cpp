@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+
 using eng::xml::ParseXml;
 
 TEST(XmlDocument, KeepsElementsAndAttributesInDocumentOrder) {
@@ -45,4 +48,22 @@ TEST(XmlDocument, NestingIsCappedSoADeepDocumentCannotExhaustTheStack) {
   const auto deep = ParseXml(nested(300000));  // about the size of a 1 MiB download
   EXPECT_FALSE(deep.ok());
   EXPECT_NE(deep.error.find("nested"), std::string::npos) << deep.error;
+}
+
+TEST(XmlDocument, RepeatedAttributesAreFoundInLinearTime) {
+  // About a 1 MiB download: one element with 60,000 distinct attributes, then
+  // the same with the first name repeated at its end.
+  std::string many = "<r><IDs";
+  for (int i = 0; i < 60000; ++i) many += " a" + std::to_string(i) + "=\"1\"";
+  const std::string repeated = many + " a0=\"2\"/></r>";
+  many += "/></r>";
+  const auto start = std::chrono::steady_clock::now();
+  const auto r = ParseXml(many);
+  const auto twice = ParseXml(repeated);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_EQ(r.root->children[0].attributes.size(), 60000u);
+  EXPECT_FALSE(twice.ok());
+  EXPECT_EQ(twice.error, "repeated attribute");
+  EXPECT_LT(seconds, 1.0) << "a pairwise search takes seconds here";
 }
