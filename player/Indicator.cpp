@@ -11,5 +11,5 @@ void Indicator::OnGUI() {
   const float side = static_cast<float>(h) / 15.0f;
   const eng::Rect rect(static_cast<float>(w / 2 - Crosshair.width / 2), static_cast<float>(h / 2 - Crosshair.height),
                        side, side);
-  eng::GUI::DrawTexture(rect, Crosshair.sprite);
+  eng::GUI::DrawTexture(rect, Crosshair);
 }

@@ -8,15 +8,8 @@
 class Indicator : public eng::Component {
   ENG_COMPONENT(Indicator)
  public:
-  // A picture with its size in pixels.
-  struct Picture {
-    eng::Sprite sprite;
-    int width = 0;
-    int height = 0;
-  };
-
   // Scene-editor field.
-  Picture Crosshair;
+  eng::Sprite Crosshair;
 
   void OnGUI() override;
 };
