@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/time/Deadline.h"
 #include "engine/time/Time.h"
 #include "player/PlayerPosition_qx08.h"
 #include "player/ThirdPersonOrbitCam.h"
@@ -40,7 +41,6 @@ const eng::ClassInfo& ThirdPersonPlayerControl::StaticClass() {
 
 namespace {
 constexpr double kPaceDelay = 1.5;
-constexpr double kTimeEpsilon = 1e-9;  // as the engine's waits
 
 // Runs f when the routine frame that holds it goes away (ended or dropped).
 template <class F>
@@ -87,7 +87,7 @@ void ThirdPersonPlayerControl::moveForward_Down() {
   eng::Log::Write("forward");
   animatorOf(Robot).Play("running_inPlace");
   walkSpeed = 0.35f;
-  pushPaceTimer(eng::Time::time() + kPaceDelay);
+  pushPaceTimer(eng::DeadlineMetAt(eng::Time::time(), kPaceDelay));
   if (!paceRunning_) StartCoroutine(paceTimers());
   IsRunning = true;
 }
@@ -133,7 +133,7 @@ eng::Routine ThirdPersonPlayerControl::paceTimers() {
     co_await eng::NextFrame();
     const double now = eng::Time::time();
     bool ended = false;
-    while (paceCount_ > 0 && now + kTimeEpsilon >= paceDue_[paceHead_]) {
+    while (paceCount_ > 0 && now >= paceDue_[paceHead_]) {
       paceHead_ = (paceHead_ + 1) % paceDue_.size();
       --paceCount_;
       ended = true;

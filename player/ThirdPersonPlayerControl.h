@@ -115,7 +115,7 @@ class ThirdPersonPlayerControl : public eng::Component {
   int speedFloat = 0, jumpBool = 0, hFloat = 0, vFloat = 0, aimBool = 0, flyBool = 0, groundedBool = 0;
   void pushPaceTimer(double due);
 
-  // Pace timer deadlines in game time, oldest first: a ring of paceCount_
+  // Pace timers as the game times they are met at, oldest first: a ring of paceCount_
   // entries from paceHead_. paceRunning_ while the routine serving it runs;
   // both flags clear when their routine ends or is dropped.
   std::vector<double> paceDue_;
