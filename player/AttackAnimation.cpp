@@ -1,6 +1,7 @@
 #include "player/AttackAnimation.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/MissingReference.h"
 
 const eng::ClassInfo& AttackAnimation::StaticClass() {
