@@ -1,5 +1,9 @@
 #include "engine/anim/Animation.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 
@@ -18,11 +22,16 @@ const AnimationState* Animation::find(std::string_view name) const {
 }
 
 void Animation::AddClip(const AnimationClip& c) {
+  std::vector<AnimationEvent> events = c.events;
+  std::stable_sort(events.begin(), events.end(),
+                   [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
   if (AnimationState* s = find(c.name)) {
     s->length = c.length;
+    s->events = std::move(events);
     return;
   }
   states_.push_back(AnimationState{c.name, c.length});
+  states_.back().events = std::move(events);
   index_.emplace(c.name, states_.size() - 1);
   if (clip.empty()) clip = c.name;
 }
@@ -51,6 +60,8 @@ bool Animation::Play(std::string_view name) {
   s->enabled = true;
   s->weight = 1.0f;
   s->time = 0.0f;
+  s->atStart = true;
+  ++plays_;
   lastPlayed_ = s->name;
   lastFade_ = 0.0f;
   return true;
@@ -63,6 +74,7 @@ bool Animation::CrossFade(std::string_view name, float fadeLength) {
 }
 
 void Animation::Stop() {
+  ++plays_;
   for (AnimationState& s : states_) {
     s.enabled = false;
     s.time = 0.0f;
@@ -71,6 +83,7 @@ void Animation::Stop() {
 
 void Animation::Stop(std::string_view name) {
   if (AnimationState* s = find(name)) {
+    ++plays_;
     s->enabled = false;
     s->time = 0.0f;
   }
@@ -89,14 +102,57 @@ bool Animation::isPlaying() const {
 
 void Animation::Update() {
   const float dt = Time::deltaTime();
-  for (AnimationState& s : states_) {
+  const size_t count = states_.size();  // an event may add clips
+  for (size_t i = 0; i < count; ++i) {
+    AnimationState& s = states_[i];
     if (!s.enabled) continue;
+    const float from = s.time;
     s.time += dt * s.speed;
-    if (!s.loop && s.length > 0.0f && s.time >= s.length) {
-      s.enabled = false;
-      s.time = s.length;
+    const bool ends = !s.loop && s.length > 0.0f && s.time >= s.length;
+    if (ends) s.time = s.length;
+    if (!s.events.empty()) {
+      const uint64_t before = plays_;
+      fireEvents(i, from, s.time);
+      if (plays_ != before) continue;  // an event changed the clips
+    }
+    s.atStart = false;
+    if (ends) s.enabled = false;
+  }
+}
+
+// Events in (from, to], or [from, to] right after Play; a looping clip of
+// known length repeats its timeline every turn (at most kMaxTurns a frame).
+void Animation::fireEvents(size_t index, float from, float to) {
+  constexpr int kMaxTurns = 16;
+  const AnimationState& s = states_[index];
+  const bool turns = s.loop && s.length > 0.0f;
+  const double length = turns ? s.length : 0.0;
+  const int firstTurn = turns ? static_cast<int>(std::floor(from / length)) : 0;
+  const int lastTurn = turns ? std::min(static_cast<int>(std::floor(to / length)), firstTurn + kMaxTurns) : 0;
+  const bool fromStart = states_[index].atStart;
+  for (int turn = firstTurn; turn <= lastTurn; ++turn) {
+    for (size_t e = 0; e < states_[index].events.size(); ++e) {
+      const AnimationEvent event = states_[index].events[e];  // a call may replace the list
+      const double at = turn * length + event.time;
+      const bool passed = (at > from || (fromStart && at >= from)) && at <= to;
+      if (passed && !fire(index, event)) return;
     }
   }
+}
+
+// False when the call played or stopped clips.
+bool Animation::fire(size_t index, const AnimationEvent& event) {
+  const uint64_t before = plays_;
+  GameObject& o = gameObject();
+  bool heard = false;
+  for (const auto& c : o.components())
+    if (!c->destroyed() && c->classInfo().Find(event.functionName)) heard = true;
+  if (heard)
+    o.SendMessage(event.functionName, event.argument);
+  else
+    Log::Write("Animation on " + name() + ": event " + event.functionName + " of clip " + states_[index].name +
+               " has no receiver");
+  return plays_ == before;
 }
 
 void Animation::EngineEnabled() {

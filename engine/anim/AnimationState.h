@@ -1,6 +1,9 @@
 #pragma once
 // Play state of one clip inside a legacy Animation component.
 #include <string>
+#include <vector>
+
+#include "engine/anim/AnimationEvent.h"
 
 namespace eng {
 
@@ -12,6 +15,8 @@ struct AnimationState {
   float weight = 0.0f;
   bool loop = false;
   bool enabled = false;  // playing
+  std::vector<AnimationEvent> events{};  // the clip's, in time order
+  bool atStart = false;  // played and not advanced yet: events at 0 are due
 };
 
 }  // namespace eng

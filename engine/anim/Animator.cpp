@@ -76,24 +76,25 @@ int Animator::TriggerCount(int id) const {
   return p ? p->fired : 0;
 }
 
-void Animator::enter(std::string_view state, float normalizedTime) {
+bool Animator::enter(std::string_view state, float normalizedTime) {
+  const bool timeGiven = normalizedTime != kKeepTime;
+  if (state_.name == state && !state_.name.empty() && !timeGiven) return false;
   if (state_.name != state) {
     previous_ = state_.name;
     state_.name.assign(state);
     state_.nameHash = StringToHash(state);
   }
-  state_.normalizedTime = normalizedTime;
+  state_.normalizedTime = timeGiven ? normalizedTime : 0.0f;
   ++stateChanges_;
+  return true;
 }
 
 void Animator::Play(std::string_view state, int /*layer*/, float normalizedTime) {
-  enter(state, normalizedTime);
-  crossFade_ = 0.0f;
+  if (enter(state, normalizedTime)) crossFade_ = 0.0f;
 }
 
 void Animator::CrossFade(std::string_view state, float duration, int /*layer*/, float normalizedTime) {
-  enter(state, normalizedTime);
-  crossFade_ = duration;
+  if (enter(state, normalizedTime)) crossFade_ = duration;
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int /*layer*/) const { return state_; }

@@ -7,6 +7,7 @@
 // transition consumes them). Writes are accepted while disabled.
 // Nothing is traced: animation changes are frequent and carry no outcome.
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -63,16 +64,23 @@ class Animator : public Component {
 
   bool HasParameter(std::string_view name) const { return params_.count(StringToHash(name)) != 0; }
 
+  // Time argument of Play and CrossFade meaning "no time given".
+  static constexpr float kKeepTime = -std::numeric_limits<float>::infinity();
+
   // Starts a state at once. layer -1 means the base layer; layers are not
-  // told apart.
-  void Play(std::string_view state, int layer = -1, float normalizedTime = 0.0f);
+  // told apart. Without a time, a state that is already the current one goes
+  // on untouched (no restart), and another state starts at 0. With a time
+  // (Play(state, -1, 0.0f) restarts), the state starts at that normalised
+  // time whether or not it is current.
+  void Play(std::string_view state, int layer = -1, float normalizedTime = kKeepTime);
   // Blends into a state over duration (normalised); recorded, not simulated.
-  void CrossFade(std::string_view state, float duration, int layer = -1, float normalizedTime = 0.0f);
+  // The same rule as Play for a state that is already current.
+  void CrossFade(std::string_view state, float duration, int layer = -1, float normalizedTime = kKeepTime);
   const std::string& currentState() const { return state_.name; }
   const std::string& previousState() const { return previous_; }
   float lastCrossFadeDuration() const { return crossFade_; }
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
-  // Play and CrossFade calls so far.
+  // Play and CrossFade calls that entered or restarted a state.
   int stateChanges() const { return stateChanges_; }
 
   float speed = 1.0f;
@@ -90,7 +98,8 @@ class Animator : public Component {
   };
   Param& param(int id, Kind kind);
   const Param* find(int id) const;
-  void enter(std::string_view state, float normalizedTime);
+  // False when the state is current and no time was given.
+  bool enter(std::string_view state, float normalizedTime);
 
   std::unordered_map<int, Param> params_;
   AnimatorStateInfo state_;

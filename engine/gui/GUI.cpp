@@ -12,10 +12,14 @@ GuiDrawCall& Record(std::string_view kind, const Rect& rect, std::string_view te
   GuiDrawCall& c = World::Get().System<GuiRecorder>().Record(kind, rect, text);
   c.color = GUI::color;
   c.depth = GUI::depth;
+  c.matrix = GUI::matrix;
   return c;
 }
 
-bool PointerInside(const Rect& rect) { return rect.Contains(GUI::pointerPosition()); }
+bool PointerInside(const Rect& rect) {
+  Vector2 local;
+  return GUI::matrix.get().Unapply(GUI::pointerPosition(), local) && rect.Contains(local);
+}
 
 }  // namespace
 
@@ -26,7 +30,16 @@ Vector2 GUI::pointerPosition() {
 
 void GUI::Label(const Rect& position, std::string_view text) { Record("Label", position, text); }
 
+void GUI::Label(const Rect& position, std::string_view text, const GUIStyle& style) {
+  Record("Label", position, text).style = style;
+}
+
 void GUI::Box(const Rect& position, std::string_view text) { Record("Box", position, text); }
+void GUI::Box(const Rect& position, std::string_view text, const GUIStyle& style) {
+  Record("Box", position, text).style = style;
+}
+
+void GUI::RotateAroundPivot(float degrees, Vector2 pivot) { matrix = GuiMatrix::Rotation(degrees, pivot) * matrix.get(); }
 
 void GUI::DrawTexture(const Rect& position, const Sprite& image) { Record("DrawTexture", position, image.name); }
 

@@ -19,6 +19,7 @@ GuiDrawCall& GuiRecorder::Record(std::string_view kind, const Rect& rect, std::s
   c.rect = rect;
   c.text.assign(text);
   c.hit = false;
+  c.style = GUIStyle{};
   return c;
 }
 

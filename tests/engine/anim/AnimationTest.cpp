@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/anim/Animation.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/time/Time.h"
 
 namespace {
 
@@ -54,6 +57,78 @@ TEST_F(AnimationTest, UnknownClipIsLoggedAndIndexingAddsIt) {
   EXPECT_TRUE(anim->HasClip("close"));
   EXPECT_EQ(anim->GetClipCount(), 3);
   EXPECT_FLOAT_EQ((*anim)["close"].speed, 0.5f);
+}
+
+// Writes "<operation>@<frame>" for each call an animation event makes.
+struct DoorSounds : eng::Component {
+  ENG_COMPONENT(DoorSounds)
+  std::string heard;
+  float creakVolume = 0.0f;
+  bool stopOnCreak = false;
+  void note(const char* what) {
+    heard += std::string(heard.empty() ? "" : " ") + what + "@" + std::to_string(eng::Time::frameCount() - 1);
+  }
+  void Started() { note("Started"); }
+  void Creak(float volume) {
+    note("Creak");
+    creakVolume = volume;
+    if (stopOnCreak) GetComponent<eng::Animation>()->Stop();
+  }
+  void Opened() { note("Opened"); }
+};
+const eng::ClassInfo& DoorSounds::StaticClass() {
+  static const eng::ClassInfo info("DoorSounds",
+                                   {eng::Op("Started", &DoorSounds::Started), eng::Op("Creak", &DoorSounds::Creak),
+                                    eng::Op("Opened", &DoorSounds::Opened)},
+                                   &eng::Component::StaticClass());
+  return info;
+}
+
+TEST(AnimationEvents, CallTheObjectsOperationsAtTheirClipTimes) {
+  struct Case {
+    const char* what;
+    bool loop;
+    float speed;
+    bool stopOnCreak;
+    const char* heard;  // frames of 0.125 s, counted from the Play
+  };
+  const Case cases[] = {
+      {"once through", false, 1.0f, false, "Started@1 Creak@4 Opened@8"},
+      {"twice as fast", false, 2.0f, false, "Started@1 Creak@2 Opened@4"},
+      {"looping, every turn", true, 1.0f, false, "Started@1 Creak@4 Opened@8 Started@8 Creak@12 Opened@16 Started@16 Creak@20"},
+      {"a call that stops the clip ends its events", false, 1.0f, true, "Started@1 Creak@4"},
+  };
+  for (const Case& c : cases) {
+    eng::World world;
+    eng::GameObject& door = world.CreateObject("door");
+    auto* anim = door.AddComponent<eng::Animation>();
+    auto* sounds = door.AddComponent<DoorSounds>();
+    sounds->stopOnCreak = c.stopOnCreak;
+    anim->playAutomatically = false;
+    eng::AnimationClip open{"open", 1.0f};
+    open.events = {{1.0f, "Opened", {}}, {0.5f, "Creak", 2.5f}, {0.0f, "Started", {}}};  // any order
+    anim->AddClip(open);
+    (*anim)["open"].loop = c.loop;
+    (*anim)["open"].speed = c.speed;
+    world.RunFrame(0.125f);  // frame 0
+    anim->Play("open");
+    world.RunFrames(20, 0.125f);
+    EXPECT_EQ(sounds->heard, c.heard) << c.what;
+    EXPECT_FLOAT_EQ(sounds->creakVolume, 2.5f) << c.what;
+  }
+}
+
+TEST(AnimationEvents, AnEventNobodyDeclaresIsLogged) {
+  eng::World world;
+  eng::GameObject& door = world.CreateObject("door");
+  auto* anim = door.AddComponent<eng::Animation>();
+  eng::AnimationClip open{"open", 1.0f};
+  open.events = {{0.25f, "Slam", {}}};
+  anim->AddClip(open);
+  anim->Play();
+  world.RunFrames(4, 0.125f);
+  EXPECT_TRUE(eng::Log::Contains("event Slam of clip open has no receiver"));
+  EXPECT_EQ(eng::Log::Lines().size(), 1u);
 }
 
 }  // namespace

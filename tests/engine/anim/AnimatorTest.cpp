@@ -67,6 +67,7 @@ TEST_F(AnimatorTest, WritesWhileDisabledAreKept) {
 
 TEST_F(AnimatorTest, PlayAndCrossFadeTrackTheState) {
   anim->Play("Idle", -1, 0.5f);
+  EXPECT_EQ(anim->stateChanges(), 1);
   EXPECT_TRUE(anim->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
   EXPECT_FLOAT_EQ(anim->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);
   anim->CrossFade("Run", 0.2f);
@@ -75,6 +76,33 @@ TEST_F(AnimatorTest, PlayAndCrossFadeTrackTheState) {
   EXPECT_FLOAT_EQ(anim->lastCrossFadeDuration(), 0.2f);
   EXPECT_EQ(anim->GetCurrentAnimatorStateInfo().nameHash, eng::Animator::StringToHash("Run"));
   EXPECT_EQ(anim->stateChanges(), 2);
+}
+
+TEST_F(AnimatorTest, PlayWithoutATimeDoesNotRestartTheCurrentState) {
+  struct Step {
+    const char* what;
+    void (*call)(eng::Animator&);
+    const char* state;
+    float time;
+    int changes;
+  };
+  const Step steps[] = {
+      {"first state", [](eng::Animator& a) { a.Play("fist_fight_A"); }, "fist_fight_A", 0.0f, 1},
+      {"restart at a time", [](eng::Animator& a) { a.Play("fist_fight_A", -1, 0.5f); }, "fist_fight_A", 0.5f, 2},
+      {"played again", [](eng::Animator& a) { a.Play("fist_fight_A"); }, "fist_fight_A", 0.5f, 2},
+      {"cross-faded again", [](eng::Animator& a) { a.CrossFade("fist_fight_A", 0.2f); }, "fist_fight_A", 0.5f, 2},
+      {"another state", [](eng::Animator& a) { a.Play("idle"); }, "idle", 0.0f, 3},
+      {"restart the current state", [](eng::Animator& a) { a.Play(a.currentState(), -1, 0.0f); }, "idle", 0.0f, 4},
+      {"cross-fade elsewhere", [](eng::Animator& a) { a.CrossFade("run", 0.3f, -1, 0.25f); }, "run", 0.25f, 5},
+  };
+  for (const Step& s : steps) {
+    s.call(*anim);
+    EXPECT_EQ(anim->currentState(), s.state) << s.what;
+    EXPECT_FLOAT_EQ(anim->GetCurrentAnimatorStateInfo().normalizedTime, s.time) << s.what;
+    EXPECT_EQ(anim->stateChanges(), s.changes) << s.what;
+  }
+  EXPECT_FLOAT_EQ(anim->lastCrossFadeDuration(), 0.3f);
+  EXPECT_EQ(anim->previousState(), "idle");
 }
 
 }  // namespace
