@@ -315,7 +315,10 @@ bool RoutineScheduler::IsInvoking(const Component& owner, std::string_view name)
 }
 
 void RoutineScheduler::DropOwner(const Component& owner) {
-  forOwner(owner, [this](RoutineEntry& e) { cancel(e); });
+  forOwner(owner, [this](RoutineEntry& e) {
+    cancel(e);
+    if (e.running) e.owner = nullptr;  // the owner may be gone before the step returns
+  });
 }
 
 void RoutineScheduler::Clear() {

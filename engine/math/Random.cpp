@@ -8,16 +8,25 @@ struct State {
   uint32_t s[4];
 };
 
-State& state() {
-  static State st{};
-  return st;
-}
-
 uint64_t splitmix64(uint64_t& x) {
   uint64_t z = (x += 0x9E3779B97F4A7C15ull);
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
   return z ^ (z >> 31);
+}
+
+State seeded(int seed) {
+  uint64_t x = static_cast<uint32_t>(seed);
+  const uint64_t a = splitmix64(x), b = splitmix64(x);
+  State st{{static_cast<uint32_t>(a), static_cast<uint32_t>(a >> 32), static_cast<uint32_t>(b),
+            static_cast<uint32_t>(b >> 32)}};
+  if ((st.s[0] | st.s[1] | st.s[2] | st.s[3]) == 0) st.s[0] = 1;  // the one state that never moves
+  return st;
+}
+
+State& state() {
+  static State st = seeded(Random::kDefaultSeed);
+  return st;
 }
 
 constexpr uint32_t rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
@@ -34,23 +43,9 @@ uint32_t next() {
   s[3] = rotl(s[3], 11);
   return result;
 }
-
-const bool g_seeded = [] {
-  Random::InitState(Random::kDefaultSeed);
-  return true;
-}();
 }  // namespace
 
-void Random::InitState(int seed) {
-  uint64_t x = static_cast<uint32_t>(seed);
-  uint32_t* s = state().s;
-  const uint64_t a = splitmix64(x), b = splitmix64(x);
-  s[0] = static_cast<uint32_t>(a);
-  s[1] = static_cast<uint32_t>(a >> 32);
-  s[2] = static_cast<uint32_t>(b);
-  s[3] = static_cast<uint32_t>(b >> 32);
-  if ((s[0] | s[1] | s[2] | s[3]) == 0) s[0] = 1;  // the one state that never moves
-}
+void Random::InitState(int seed) { state() = seeded(seed); }
 
 int Random::Range(int minInclusive, int maxExclusive) {
   if (minInclusive == maxExclusive) return minInclusive;

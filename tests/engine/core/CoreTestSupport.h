@@ -27,6 +27,8 @@ struct Recorder : eng::Component {
   void OnDestroy() override { Events().push_back(label + ".OnDestroy"); }
   void Ping() { Events().push_back(label + ".Ping"); }
   void Say(const std::string& s) { Events().push_back(label + ".Say:" + s); }
+  void Hit(eng::GameObject* o) { Events().push_back(label + ".Hit:" + (o ? o->name() : "null")); }
+  void Meet(Recorder* r) { Events().push_back(label + ".Meet:" + (r ? r->label : "null")); }
   eng::Routine Delay() {
     co_await eng::Wait(1.0);
     Events().push_back(label + ".Delay");

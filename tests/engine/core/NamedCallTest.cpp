@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "CoreTestSupport.h"
 #include "engine/core/Log.h"
 
@@ -76,4 +79,99 @@ TEST_F(NamedCallTest, CallsScheduledWhileBeingDestroyedAreDropped) {
   EXPECT_EQ(world.routines().pending(), 0u);
   world.RunFrames(3, kFrame);
   EXPECT_EQ(Count("r.Ping"), 0);
+}
+
+TEST_F(NamedCallTest, RepeatingCallWithAPeriodOfZeroOrLessIsRefused) {
+  for (double period : {0.0, -0.5, std::nan("")}) {
+    SCOPED_TRACE(period);
+    eng::Log::Clear();
+    rec->InvokeRepeating("Ping", 0.0, period);
+    EXPECT_FALSE(rec->IsInvoking("Ping"));
+    EXPECT_TRUE(eng::Log::Contains("Recorder: repeating call Ping refused"));
+  }
+  world.RunFrames(5, kFrame);
+  EXPECT_EQ(Count("r.Ping"), 0);
+  EXPECT_EQ(world.routines().pending(), 0u);
+}
+
+TEST_F(NamedCallTest, MessageCarriesAnObjectOrComponent) {
+  auto& o = rec->gameObject();
+  auto& enemy = world.CreateObject("Enemy");
+  auto* other = enemy.AddComponent<Recorder>();
+  other->label = "enemy";
+  Events().clear();
+  o.SendMessage("Hit", &enemy);
+  o.SendMessage("Meet", other);
+  o.SendMessage("Hit");  // no argument: null
+  EXPECT_EQ(Events(), (std::vector<std::string>{"r.Hit:Enemy", "r.Meet:enemy", "r.Hit:null"}));
+
+  Events().clear();
+  eng::Value held = &enemy;
+  eng::Destroy(&enemy);
+  world.RunFrame(kFrame);
+  Events().clear();
+  o.SendMessage("Hit", held);
+  EXPECT_EQ(Events(), std::vector<std::string>{"r.Hit:null"}) << "a destroyed target arrives as null";
+
+  Events().clear();
+  o.SendMessage("Meet", &o);  // an object where a component is declared
+  EXPECT_TRUE(Events().empty());
+  EXPECT_TRUE(eng::Log::Contains("Recorder.Meet: error: the argument is an object of another kind"));
+}
+
+TEST_F(NamedCallTest, MessageReachesDisabledComponentsAndNothingOnAnInactiveObject) {
+  auto& o = rec->gameObject();
+  auto* second = o.AddComponent<Recorder>();
+  second->label = "second";
+  second->setEnabled(false);
+  o.SendMessage("Ping");
+  EXPECT_EQ(Count("r.Ping"), 1);
+  EXPECT_EQ(Count("second.Ping"), 1) << "enabled or not";
+
+  auto& parent = world.CreateObject("parent");
+  o.transform().SetParent(&parent.transform());
+  for (eng::GameObject* off : {&o, &parent}) {
+    SCOPED_TRACE(off->name());
+    Events().clear();
+    off->SetActive(false);
+    o.SendMessage("Ping");
+    o.SendMessage("Delay");
+    world.RunFor(1.5, 0.1f);
+    EXPECT_EQ(Count("r.Ping") + Count("second.Ping") + Count("r.Delay") + Count("second.Delay"), 0);
+    off->SetActive(true);
+  }
+}
+
+TEST_F(NamedCallTest, OneShotCallFiresAfterDeactivationOnlyDestroyOrCancelStopsIt) {
+  struct Case {
+    const char* name;
+    void (*act)(Recorder&);
+    int pings;
+    int laterTicks;  // of a repeating call, which ticks only while live
+  };
+  const Case cases[] = {
+      {"deactivate", [](Recorder& r) { r.gameObject().SetActive(false); }, 1, 0},
+      {"disable", [](Recorder& r) { r.setEnabled(false); }, 1, 0},
+      {"cancel", [](Recorder& r) { r.CancelInvoke("Ping"); }, 0, 10},
+      {"destroy component", [](Recorder& r) { eng::Destroy(&r); }, 0, 0},
+      {"destroy object", [](Recorder& r) { eng::Destroy(&r.gameObject()); }, 0, 0},
+  };
+  auto ticks = [] {
+    return std::count_if(Events().begin(), Events().end(), [](const std::string& e) { return e.starts_with("r.Say"); });
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Events().clear();
+    eng::World w;
+    auto* r = w.CreateObject("x").AddComponent<Recorder>();
+    r->Invoke("Ping", 0.5);
+    r->InvokeRepeating("Say", 0.1, 0.1);
+    w.RunFrames(2, 0.1f);
+    const auto before = ticks();
+    EXPECT_EQ(before, 2);
+    c.act(*r);
+    w.RunFrames(10, 0.1f);
+    EXPECT_EQ(Count("r.Ping"), c.pings);
+    EXPECT_EQ(ticks() - before, c.laterTicks);
+  }
 }

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "CoreTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "engine/physics/Rigidbody.h"
+#include "AllocationCounter.h"
 
 using namespace coretest;
 
@@ -132,4 +137,149 @@ TEST(Statics, ResetReturnsEveryStaticToProgramStart) {
   EXPECT_TRUE(WithStatics::flag);
   EXPECT_EQ(WithStatics::count, 3);
   EXPECT_EQ(WithStatics::text.get(), "start");
+}
+
+TEST_F(ObjectTest, TemplatesSleepUnderAnInactiveHolderAndCopiesWakeAtTheRoot) {
+  eng::GameObject* shotTemplate = nullptr;
+  eng::Build build;
+  build.scenes.push_back({"Level", [&](eng::World& w) {
+                            auto& holder = w.CreateObject("Templates");
+                            holder.transform().setPosition({100, 0, 0});
+                            auto& shot = w.CreateObject("Shot", &holder.transform());
+                            shot.transform().setLocalPosition({0, 2, 0});
+                            shot.AddComponent<Recorder>()->label = "shot";
+                            w.CreateObject("Trail", &shot.transform()).AddComponent<Recorder>()->label = "trail";
+                            shot.SetActive(false);
+                            holder.SetActive(false);
+                            shotTemplate = &shot;
+                          }});
+  world.SetBuild(build);
+  world.LoadSceneNow(0);
+  eng::GameObject& shot = *shotTemplate;
+  world.RunFrame(kFrame);
+  EXPECT_TRUE(Events().empty()) << "templates are never awoken";
+  EXPECT_EQ(world.Find("Shot"), nullptr);
+
+  struct Case {
+    const char* name;
+    eng::InstantiateOptions options;
+    bool active;
+    eng::Vector3 position;
+  };
+  auto& gun = world.CreateObject("Gun");
+  gun.transform().setPosition({0, 0, 5});
+  const Case cases[] = {
+      {"default", {}, true, {100, 2, 0}},
+      {"under a parent", {&gun.transform(), true}, true, {0, 2, 5}},
+      {"asked inactive", {nullptr, false}, false, {100, 2, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Events().clear();
+    eng::GameObject* copy = eng::Instantiate(shot, c.options);
+    EXPECT_EQ(copy->activeSelf(), c.active);
+    EXPECT_EQ(copy->activeInHierarchy(), c.active);
+    EXPECT_EQ(copy->transform().parent(), c.options.parent);
+    EXPECT_NEAR((copy->transform().position() - c.position).magnitude(), 0.0f, 1e-4f);
+    EXPECT_EQ(world.Find("Shot(Clone)") == copy, c.active);
+    EXPECT_EQ(copy->transform().GetChild(0).gameObject().activeInHierarchy(), c.active);
+    world.RunFrame(kFrame);
+    const int awake = c.active ? 1 : 0;
+    EXPECT_EQ(Count("shot.Awake"), awake);
+    EXPECT_EQ(Count("shot.Start"), awake);
+    EXPECT_EQ(Count("trail.Update"), awake);
+    eng::Destroy(copy);
+    world.RunFrame(kFrame);
+  }
+  EXPECT_FALSE(shot.activeSelf()) << "the template stays as it was";
+  EXPECT_EQ(shot.GetComponent<Recorder>()->isActiveAndEnabled(), false);
+}
+
+namespace {
+struct Registered : eng::Component {
+  ENG_COMPONENT_NO_OPS(Registered, eng::Component)
+  int value = 0;
+};
+struct Unregistered : Registered {
+  int extra = 0;
+};
+}  // namespace
+
+TEST_F(ObjectTest, InstantiateRefusesAClassWithoutItsOwnRegistration) {
+  auto& tmpl = world.CreateObject("Crate");
+  tmpl.AddComponent<Registered>()->value = 1;
+  tmpl.AddComponent<Unregistered>()->extra = 2;
+  eng::GameObject* copy = eng::Instantiate(tmpl);
+  auto copies = copy->GetComponents<Registered>();
+  ASSERT_EQ(copies.size(), 1u) << "the unregistered one is not copied as its base";
+  EXPECT_EQ(dynamic_cast<Unregistered*>(copies[0]), nullptr);
+  EXPECT_EQ(copies[0]->value, 1);
+  EXPECT_TRUE(eng::Log::Contains("Instantiate: "));
+  EXPECT_TRUE(eng::Log::Contains("Unregistered on Crate lacks its own ENG_COMPONENT registration"));
+}
+
+namespace {
+struct AVeryLongComponentClassName : eng::Component {
+  ENG_COMPONENT_NO_OPS(AVeryLongComponentClassName, eng::Component)
+};
+}  // namespace
+
+TEST_F(ObjectTest, FindByLongNameTagOrClassMakesNoAllocation) {
+  auto& o = world.CreateObject("A name well past any short-string buffer");
+  o.setTag("A tag well past any short-string buffer");
+  o.AddComponent<AVeryLongComponentClassName>();
+  const std::string missing = "No object goes by this rather long name";
+  coretest::AllocationCounter counter;
+  EXPECT_EQ(world.Find("A name well past any short-string buffer"), &o);
+  EXPECT_EQ(world.Find(missing), nullptr);
+  EXPECT_EQ(world.FindWithTag("A tag well past any short-string buffer"), &o);
+  EXPECT_NE(world.FindComponentByClass("AVeryLongComponentClassName"), nullptr);
+  EXPECT_EQ(counter.count(), 0u);
+}
+
+TEST_F(ObjectTest, NonFinitePoseIsRefusedWithALogLine) {
+  const float nan = std::nanf("");
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* name;
+    void (*set)(eng::Transform&, float bad);
+    const char* what;
+  };
+  const Case cases[] = {
+      {"position", [](eng::Transform& t, float b) { t.setPosition({b, 0, 0}); }, "position"},
+      {"local position", [](eng::Transform& t, float b) { t.setLocalPosition({0, b, 0}); }, "position"},
+      {"rotation", [](eng::Transform& t, float b) { t.setRotation({0, b, 0, 1}); }, "rotation"},
+      {"local rotation", [](eng::Transform& t, float b) { t.setLocalRotation({b, 0, 0, 1}); }, "rotation"},
+      {"euler angles", [](eng::Transform& t, float b) { t.setEulerAngles({0, b, 0}); }, "rotation"},
+      {"scale", [](eng::Transform& t, float b) { t.setLocalScale({1, 1, b}); }, "scale"},
+      {"translate", [](eng::Transform& t, float b) { t.Translate({b, 0, 0}); }, "position"},
+  };
+  auto& o = world.CreateObject("Box");
+  o.transform().setPosition({1, 2, 3});
+  o.transform().setEulerAngles({0, 30, 0});
+  const eng::Vector3 pos = o.transform().position();
+  const eng::Quaternion rot = o.transform().rotation();
+  for (const Case& c : cases)
+    for (float bad : {nan, inf, -inf}) {
+      SCOPED_TRACE(testing::Message() << c.name << " " << bad);
+      eng::Log::Clear();
+      c.set(o.transform(), bad);
+      EXPECT_TRUE(eng::Log::Contains(std::string("Transform: refused a non-finite ") + c.what + " on Box"));
+      EXPECT_EQ(o.transform().position(), pos);
+      EXPECT_EQ(o.transform().rotation(), rot);
+      EXPECT_EQ(o.transform().localScale(), eng::Vector3::one());
+    }
+}
+
+TEST_F(ObjectTest, FallingBodyKeepsFallingAfterANonFinitePositionIsRefused) {
+  auto& o = world.CreateObject("Crate");
+  auto* body = o.AddComponent<eng::Rigidbody>();
+  world.RunFrames(10, 0.02f);
+  const float before = o.transform().position().y;
+  o.transform().setPosition({std::nanf(""), 0, 0});
+  world.RunFrames(10, 0.02f);
+  const eng::Vector3 after = o.transform().position();
+  EXPECT_TRUE(std::isfinite(after.x) && std::isfinite(after.y) && std::isfinite(after.z));
+  EXPECT_LT(after.y, before - 0.1f) << "still simulated";
+  EXPECT_LT(body->velocity().y, -3.0f);
 }

@@ -186,3 +186,143 @@ TEST_F(RoutineTest, MissingReferenceEndsOnlyThatRoutine) {
   EXPECT_TRUE(eng::Log::Contains("Broken.routine: missing reference"));
   EXPECT_EQ(waiter->steps, 1);
 }
+
+namespace {
+// Frames until a scaled wait, a delayed call and a delayed destroy of the same
+// duration each fire, started between frames after a few frames of play.
+struct DeadlineRun {
+  int wait = -1, invoke = -1, destroy = -1;
+};
+
+DeadlineRun RunDeadlines(float frame, double seconds, float scale) {
+  eng::World w;
+  eng::Time::setTimeScale(scale);
+  w.RunFrames(7, frame);
+  auto* waiter = w.CreateObject("w").AddComponent<Waiter>();
+  auto* rec = w.CreateObject("r").AddComponent<Recorder>();
+  eng::GameObject& doomed = w.CreateObject("doomed");
+  eng::Ref<eng::GameObject> handle(&doomed);
+  waiter->StartCoroutine(waiter->ScaledOnce(seconds));
+  rec->Invoke("Ping", seconds);
+  eng::Destroy(&doomed, seconds);
+  DeadlineRun run;
+  for (int f = 1; f <= 400; ++f) {
+    w.RunFrame(frame);
+    if (run.wait < 0 && waiter->steps == 1) run.wait = f;
+    if (run.invoke < 0 && Count("r.Ping") == 1) run.invoke = f;
+    if (run.destroy < 0 && !handle) run.destroy = f;
+  }
+  return run;
+}
+}  // namespace
+
+TEST_F(RoutineTest, DeadlinesAreMetInTheFrameThatReachesThemWithinFloatPrecision) {
+  struct Case {
+    float frame;
+    double seconds;
+    float scale;
+    int frames;
+  };
+  const Case cases[] = {
+      {0.02f, 1.0, 1.0f, 50},     {0.02f, 0.1, 1.0f, 5},      {0.02f, 0.1f, 1.0f, 5},
+      {0.02f, 0.3, 1.0f, 15},     {1.0f / 60, 1.0, 1.0f, 60}, {1.0f / 60, 0.1, 1.0f, 6},
+      {0.1f, 0.3, 1.0f, 3},       {0.05f, 2.0, 1.0f, 40},     {0.02f, 1.0, 0.5f, 100},
+      {0.02f, 0.021, 1.0f, 2},    {0.02f, 0.0, 1.0f, 1},      {1.0f / 30, 3.0, 1.0f, 90},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "frame " << c.frame << " seconds " << c.seconds << " scale " << c.scale);
+    Events().clear();
+    DeadlineRun run = RunDeadlines(c.frame, c.seconds, c.scale);
+    EXPECT_EQ(run.wait, c.frames);
+    EXPECT_EQ(run.invoke, c.frames);
+    EXPECT_EQ(run.destroy, c.frames);
+  }
+}
+
+TEST_F(RoutineTest, WaitsDueInOneFrameResumeInStartOrderWhateverTheirDeadlines) {
+  struct Local : eng::Component {
+    ENG_COMPONENT_NO_OPS(Local, eng::Component)
+  };
+  auto* owner = world.CreateObject("l").AddComponent<Local>();
+  bool flag = false;
+  auto timed = [](const char* tag, double s, bool* set) -> eng::Routine {
+    co_await eng::Wait(s);
+    Events().push_back(tag);
+    if (set) *set = true;
+  };
+  auto realtime = [](const char* tag, double s) -> eng::Routine {
+    co_await eng::WaitRealtime(s);
+    Events().push_back(tag);
+  };
+  auto until = [](const char* tag, bool* f) -> eng::Routine {
+    co_await eng::Until([f] { return *f; });
+    Events().push_back(tag);
+  };
+  owner->StartCoroutine(timed("a 0.30", 0.30, &flag));  // its resume lets the condition below pass
+  owner->StartCoroutine(until("b until", &flag));
+  owner->StartCoroutine(timed("c 0.25", 0.25, nullptr));
+  owner->StartCoroutine(realtime("d real 0.28", 0.28));
+  owner->StartCoroutine(timed("e 0.50", 0.50, nullptr));
+  owner->StartCoroutine(timed("f 0.05", 0.05, nullptr));
+  world.RunFrame(0.3f);
+  EXPECT_EQ(Events(), (std::vector<std::string>{"a 0.30", "b until", "c 0.25", "d real 0.28", "f 0.05"}));
+  world.RunFrame(0.3f);
+  EXPECT_EQ(Events().back(), "e 0.50");
+  EXPECT_EQ(world.routines().pending(), 0u);
+}
+
+TEST_F(RoutineTest, StoppedLongWaitsLeaveNothingPending) {
+  for (int i = 0; i < 1000; ++i) {
+    eng::RoutineId id = waiter->StartCoroutine(waiter->ScaledOnce(1000.0));
+    if (i % 2) waiter->StopCoroutine(id);
+  }
+  EXPECT_EQ(world.routines().pending(), 500u);
+  waiter->StopAllCoroutines();
+  EXPECT_EQ(world.routines().pending(), 0u);
+  world.RunFrames(3, kFrame);
+  waiter->StartCoroutine(waiter->ScaledOnce(0.01));
+  world.RunFrame(kFrame);
+  EXPECT_EQ(waiter->steps, 1) << "the pool serves a new routine";
+}
+
+namespace {
+// Awaits the next physics step from inside a physics step, or in a loop.
+struct Stepper : eng::Component {
+  ENG_COMPONENT_NO_OPS(Stepper, eng::Component)
+  bool startInStep = false;
+  std::vector<uint64_t> resumedAfter;  // physics steps run at each resume
+  void FixedUpdate() override {
+    if (!startInStep) return;
+    startInStep = false;
+    StartCoroutine(Once());
+  }
+  eng::Routine Once() {
+    co_await eng::NextPhysicsStep();
+    resumedAfter.push_back(gameObject().world().clock().physicsSteps);
+  }
+  eng::Routine Loop() {
+    for (;;) {
+      co_await eng::NextPhysicsStep();
+      resumedAfter.push_back(gameObject().world().clock().physicsSteps);
+    }
+  }
+};
+}  // namespace
+
+TEST_F(RoutineTest, NextPhysicsStepAwaitedInsideAStepResumesAfterTheFollowingStep) {
+  for (float frame : {0.02f, 0.04f, 0.1f}) {
+    SCOPED_TRACE(frame);
+    eng::World w;
+    auto* s = w.CreateObject("s").AddComponent<Stepper>();
+    s->startInStep = true;  // started in step 1
+    w.RunFrames(3, frame);
+    EXPECT_EQ(s->resumedAfter, std::vector<uint64_t>{2});
+  }
+}
+
+TEST_F(RoutineTest, NextPhysicsStepInALoopResumesOncePerStep) {
+  auto* s = world.CreateObject("s").AddComponent<Stepper>();
+  s->StartCoroutine(s->Loop());
+  world.RunFrames(5, 0.04f);  // two steps a frame
+  EXPECT_EQ(s->resumedAfter, (std::vector<uint64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+}

@@ -114,3 +114,126 @@ TEST(Modules, OneMadeInsideAModuleHookLeavesTheOthersCalled) {
     EXPECT_EQ(listener.calls, 6) << "each load: unloading, started; one step and one update between";
   }
 }
+
+namespace {
+// Leaves something behind while it is taken down.
+struct Litterer : eng::Component {
+  ENG_COMPONENT_NO_OPS(Litterer, eng::Component)
+  void OnDisable() override { litter("Shade"); }
+  void OnDestroy() override { litter("Ghost"); }
+  void litter(const std::string& name) {
+    eng::GameObject& o = gameObject().world().CreateObject(name);
+    o.AddComponent<Recorder>()->label = name;
+    gameObject().world().CreateObject(name + "Child", &o.transform()).AddComponent<Recorder>()->label = name;
+    o.AddComponent<Recorder>()->StartCoroutine("Delay");
+  }
+};
+
+eng::Build LitterBuild() {
+  eng::Build b;
+  b.scenes.push_back({"Old", [](eng::World& w) {
+                        auto& root = w.CreateObject("Root");
+                        root.AddComponent<Litterer>();
+                        w.CreateObject("Kid", &root.transform()).AddComponent<Litterer>();
+                      }});
+  b.scenes.push_back({"New", [](eng::World& w) { w.CreateObject("Fresh"); }});
+  return b;
+}
+}  // namespace
+
+TEST(Scenes, ObjectsMadeWhileASceneUnloadsGoWithIt) {
+  Events().clear();
+  eng::World w;
+  w.SetBuild(LitterBuild());
+  w.LoadSceneNow(0);
+  w.RunFrame(kFrame);
+  eng::SceneManager::LoadScene("New");
+  w.RunFrame(kFrame);
+  EXPECT_EQ(w.activeSceneName(), "New");
+  for (const char* name : {"Shade", "Ghost", "ShadeChild", "GhostChild"}) EXPECT_EQ(w.Find(name), nullptr) << name;
+  EXPECT_EQ(w.objectCount(), 1u);
+  EXPECT_EQ(w.routines().pending(), 0u);
+  w.RunFrames(120, kFrame);
+  EXPECT_TRUE(Events().empty()) << "no callback of theirs ever runs";
+}
+
+TEST(Scenes, UnloadTakesEachTreeDownInCreationOrder) {
+  Events().clear();
+  eng::Build b;
+  b.scenes.push_back({"Old", [](eng::World& w) {
+                        for (const char* root : {"a", "b"}) {
+                          auto& r = w.CreateObject(root);
+                          r.AddComponent<Recorder>()->label = root;
+                          w.CreateObject("child", &r.transform()).AddComponent<Recorder>()->label =
+                              std::string(root) + "1";
+                        }
+                      }});
+  b.scenes.push_back({"New", [](eng::World&) {}});
+  eng::World w;
+  w.SetBuild(b);
+  w.LoadSceneNow(0);
+  w.RunFrame(kFrame);
+  Events().clear();
+  w.LoadSceneNow(1);
+  EXPECT_EQ(Events(), (std::vector<std::string>{"a.OnDisable", "a1.OnDisable", "a.OnDestroy", "a1.OnDestroy",
+                                                 "b.OnDisable", "b1.OnDisable", "b.OnDestroy", "b1.OnDestroy"}));
+  EXPECT_EQ(w.objectCount(), 0u);
+  EXPECT_EQ(w.FindObjectOfType<Recorder>(), nullptr);
+}
+
+namespace {
+// Parents a new object under its own, dying, object.
+struct Nester : eng::Component {
+  ENG_COMPONENT_NO_OPS(Nester, eng::Component)
+  eng::Ref<eng::GameObject> adopted;
+  void OnDestroy() override {
+    eng::World& w = gameObject().world();
+    w.CreateObject("Late", &transform()).AddComponent<Recorder>()->label = "late";
+    if (adopted) adopted->transform().SetParent(&transform());
+  }
+};
+}  // namespace
+
+TEST(Destroy, ObjectsParentedUnderADyingObjectGoWithIt) {
+  Events().clear();
+  eng::World w;
+  auto& survivor = w.CreateObject("Survivor");
+  auto& first = w.CreateObject("First");
+  auto& second = w.CreateObject("Second");
+  auto& adopted = w.CreateObject("Adopted");
+  adopted.AddComponent<Recorder>()->label = "adopted";
+  first.AddComponent<Nester>();
+  second.AddComponent<Nester>()->adopted = &adopted;
+  w.RunFrame(kFrame);
+  eng::Destroy(&first);
+  eng::Destroy(&second);
+  w.RunFrame(kFrame);
+  EXPECT_EQ(w.objectCount(), 1u);
+  EXPECT_EQ(w.Find("Late"), nullptr);
+  EXPECT_EQ(w.Find("Adopted"), nullptr);
+  EXPECT_EQ(Count("adopted.OnDestroy"), 1);
+  EXPECT_EQ(survivor.transform().childCount(), 0);
+}
+
+TEST(Worlds, CurrentWorldAndLogSinkFollowTheNewestLiveWorldInAnyEndingOrder) {
+  const std::vector<std::vector<int>> orders = {{0, 1, 2}, {2, 1, 0}, {1, 0, 2}, {0, 2, 1}, {1, 2, 0}};
+  for (const auto& order : orders) {
+    SCOPED_TRACE(testing::Message() << order[0] << order[1] << order[2]);
+    std::vector<std::unique_ptr<eng::World>> worlds;
+    for (int i = 0; i < 3; ++i) worlds.push_back(std::make_unique<eng::World>());
+    std::vector<bool> alive(3, true);
+    for (int gone : order) {
+      worlds[static_cast<size_t>(gone)].reset();
+      alive[static_cast<size_t>(gone)] = false;
+      eng::World* newest = nullptr;
+      for (int i = 0; i < 3; ++i)
+        if (alive[static_cast<size_t>(i)]) newest = worlds[static_cast<size_t>(i)].get();
+      EXPECT_EQ(eng::World::Current(), newest);
+      eng::Log::Write("after " + std::to_string(gone));
+      if (newest) {
+        EXPECT_TRUE(newest->trace().Contains("log", "after " + std::to_string(gone)));
+      }
+    }
+  }
+  EXPECT_THROW(eng::World::Get(), eng::MissingReference);
+}

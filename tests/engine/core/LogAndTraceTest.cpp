@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CoreTestSupport.h"
+#include "engine/core/Log.h"
+
+using namespace coretest;
+
+TEST(Log, KeepsTheLastLinesAndCountsWhatItDropped) {
+  const size_t extra = 25;
+  for (size_t i = 0; i < eng::Log::kCapacity + extra; ++i) eng::Log::Write("line " + std::to_string(i));
+  ASSERT_EQ(eng::Log::Lines().size(), eng::Log::kCapacity);
+  EXPECT_EQ(eng::Log::Dropped(), extra);
+  EXPECT_EQ(eng::Log::Lines().front(), "line " + std::to_string(extra));
+  EXPECT_EQ(eng::Log::Lines().back(), "line " + std::to_string(eng::Log::kCapacity + extra - 1));
+  eng::Log::Clear();
+  EXPECT_TRUE(eng::Log::Lines().empty());
+  EXPECT_EQ(eng::Log::Dropped(), 0u);
+}
+
+TEST(Trace, KeepsTheLastEventsAndTheListenerHearsEveryOne) {
+  eng::World w;
+  size_t heard = 0;
+  std::string last;
+  w.trace().SetListener([&](const eng::TraceEvent& e) {
+    ++heard;
+    last = e.text;
+  });
+  const size_t total = eng::Trace::kCapacity + 40;
+  for (size_t i = 0; i < total; ++i) w.trace().Add("ad", "request " + std::to_string(i));
+  EXPECT_EQ(heard, total);
+  EXPECT_EQ(last, "request " + std::to_string(total - 1));
+  ASSERT_EQ(w.trace().events().size(), eng::Trace::kCapacity);
+  EXPECT_EQ(w.trace().dropped(), 40u);
+  EXPECT_EQ(w.trace().events().front().text, "request 40");
+  EXPECT_EQ(w.trace().Count("ad"), eng::Trace::kCapacity);
+}
+
+namespace {
+// Logs a line and switches an object every frame, as a chatty level might.
+struct Chatter : eng::Component {
+  ENG_COMPONENT_NO_OPS(Chatter, eng::Component)
+  eng::Ref<eng::GameObject> lamp;
+  void Update() override {
+    eng::Log::Write("frame " + std::to_string(gameObject().world().clock().frame));
+    lamp->SetActive(!lamp->activeSelf());
+  }
+};
+}  // namespace
+
+TEST(Trace, TenMinutesOfPlayHoldConstantMemory) {
+  eng::World w;
+  auto* chatter = w.CreateObject("chatter").AddComponent<Chatter>();
+  chatter->lamp = &w.CreateObject("lamp");
+  size_t streamed = 0;
+  w.trace().SetListener([&](const eng::TraceEvent&) { ++streamed; });
+  const int frames = 10 * 60 * 60;
+  w.RunFrames(frames, 1.0f / 60);
+  EXPECT_EQ(eng::Log::Lines().size(), eng::Log::kCapacity);
+  EXPECT_EQ(eng::Log::Dropped(), frames - eng::Log::kCapacity);
+  EXPECT_EQ(w.trace().events().size(), eng::Trace::kCapacity);
+  EXPECT_EQ(w.trace().events().size() + w.trace().dropped(), streamed);
+  EXPECT_EQ(streamed, 2u * frames) << "a log line and a switch each frame, all streamed";
+  EXPECT_EQ(eng::Log::Lines().back(), "frame " + std::to_string(frames));
+}
