@@ -32,6 +32,7 @@ bool refused(const V& v, const char* what, const GameObject& owner) {
 Transform::~Transform() = default;
 
 void Transform::touched() { version_ = ++g_poseVersion; }
+uint64_t Transform::latestVersion() { return g_poseVersion; }
 
 uint64_t Transform::version() const {
   uint64_t v = version_;

@@ -74,6 +74,8 @@ class Transform : public Object {
 
   // Bumped on every change of this transform or an ancestor's pose.
   uint64_t version() const;
+  // The newest version handed to any transform: unchanged while nothing moves.
+  static uint64_t latestVersion();
 
  private:
   friend class World;

@@ -15,13 +15,21 @@
 //   dead) and keeps its destination; switched on again it is placed where
 //   its object stands and walks on to that destination.
 // - Moving the object by its transform (or Warp) places the agent there.
+// - A rigid body on the agent's object is driven while the agent is on: it
+//   moves as a kinematic body that follows the agent, at the agent's
+//   velocity (it still meets triggers and pushes dynamic bodies). Switched
+//   off or removed, the agent hands the body back its own dynamics with the
+//   agent's last velocity. A body added after the agent is taken over the
+//   first time it moves the object.
 // - Field changes (speed, acceleration, radius, ...) take effect next frame.
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
 namespace eng {
 
 class NavWorld;
+class Rigidbody;
 
 class NavAgent : public Component {
   ENG_COMPONENT(NavAgent)
@@ -70,6 +78,7 @@ class NavAgent : public Component {
     int slot = -1;   // index in the world's agent list
     int crowd = -1;  // Detour crowd index, -1 when moving without a mesh
     uint64_t version = 0;  // transform version after the last write
+    Ref<Rigidbody> body;   // the driven body on the object, if any
     Link() = default;
     Link(const Link&) {}
     Link& operator=(const Link&) { return *this; }

@@ -186,7 +186,17 @@ void NavWorld::Register(NavAgent& agent) {
   agent.link_.slot = static_cast<int>(agents_.size());
   agent.link_.crowd = -1;
   agents_.push_back(&agent);
+  drive(agent);
   Place(agent);
+}
+
+// Takes over a rigid body on the agent's object.
+void NavWorld::drive(NavAgent& agent) {
+  if (agent.link_.body) return;
+  Rigidbody* rb = agent.GetComponent<Rigidbody>();
+  if (!rb) return;
+  agent.link_.body = rb;
+  rb->BeginDrive();
 }
 
 void NavWorld::Unregister(NavAgent& agent) {
@@ -199,6 +209,10 @@ void NavWorld::Unregister(NavAgent& agent) {
   agents_[slot] = agents_.back();
   agents_[slot]->link_.slot = slot;
   agents_.pop_back();
+  if (Rigidbody* rb = agent.link_.body.get()) {
+    rb->SetDriveVelocity(agent.velocity_);
+    rb->EndDrive();
+  }
   agent.link_ = NavAgent::Link{};
   agent.velocity_ = Vector3::zero();
 }
@@ -260,7 +274,10 @@ void NavWorld::FrameUpdate(float dt) {
   if (dt <= 0.0f) return;
   for (size_t i = 0; i < agents_.size(); ++i) {
     NavAgent& a = *agents_[i];
-    if (a.transform().version() != a.link_.version) Place(a);  // moved by someone else
+    if (a.transform().version() != a.link_.version) {  // moved by someone else
+      drive(a);
+      Place(a);
+    }
     if (a.link_.crowd < 0) {
       moveStraight(a, dt);
     } else {
@@ -268,10 +285,13 @@ void NavWorld::FrameUpdate(float dt) {
       impl_->crowd->updateAgentParameters(a.link_.crowd, &params);
     }
   }
-  if (!impl_->crowd || impl_->inCrowd == 0) return;
-  impl_->crowd->update(dt, nullptr);
+  if (impl_->crowd && impl_->inCrowd > 0) {
+    impl_->crowd->update(dt, nullptr);
+    for (NavAgent* a : agents_)
+      if (a->link_.crowd >= 0) readBack(*a, dt);
+  }
   for (NavAgent* a : agents_)
-    if (a->link_.crowd >= 0) readBack(*a, dt);
+    if (Rigidbody* rb = a->link_.body.get()) rb->SetDriveVelocity(a->velocity_);
 }
 
 void NavWorld::moveStraight(NavAgent& a, float dt) {

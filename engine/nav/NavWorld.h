@@ -58,6 +58,7 @@ class NavWorld : public WorldSystem {
   void placeAll();
   void moveStraight(NavAgent& agent, float dt);
   void readBack(NavAgent& agent, float dt);
+  void drive(NavAgent& agent);
 
   World& world_;
   std::unique_ptr<Impl> impl_;

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/ColliderGeometry.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -39,6 +40,12 @@ void Collider::setIsTrigger(bool on) {
 }
 
 int Collider::layer() const { return gameObject().layer(); }
+
+const std::string& Collider::tag() const { return link_.snapshot ? link_.snapshot->tag : gameObject().tag(); }
+const std::string& Collider::name() const { return link_.snapshot ? link_.snapshot->name : gameObject().name(); }
+bool Collider::activeInHierarchy() const {
+  return link_.snapshot ? link_.snapshot->activeInHierarchy : gameObject().activeInHierarchy();
+}
 
 Bounds Collider::bounds() const { return ColliderGeometry::Of(*this).bounds(); }
 

@@ -10,6 +10,14 @@
 // height and the largest other axis for the radius.
 //
 // The layer is the object's layer (GameObject::layer()).
+//
+// tag(), name(), CompareTag() and activeInHierarchy() are the object's; while
+// a step's contact and trigger events are dispatched they read the object as
+// it stood when those events were collected (see ContactTracker.h), so a
+// handler sees the other side as the step found it. gameObject() is live.
+#include <string>
+#include <string_view>
+
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Bounds.h"
@@ -40,6 +48,11 @@ class Collider : public Component {
   // In the physics world now.
   bool registered() const { return link_.linked(); }
 
+  const std::string& tag() const;
+  const std::string& name() const;
+  bool CompareTag(std::string_view t) const { return tag() == t; }
+  bool activeInHierarchy() const;
+
   virtual ColliderShape shape() const = 0;
   virtual Vector3 center() const = 0;
 
@@ -52,6 +65,8 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld;
+  friend struct PhysicsObjects;
+  friend class ContactTracker;
   bool isTrigger_ = false;
   PhysicsLink link_;
 };

@@ -7,18 +7,17 @@
 //   2. Bullet simulates one step of exactly fixedDeltaTime (no sub-steps;
 //      the frame's step cap is World::maxPhysicsStepsPerFrame);
 //   3. dynamic bodies write their poses back to their transforms;
-//   4. touching and overlapping collider pairs are compared with the previous
-//      step's (ordered by collider id) and enter / stay / exit callbacks are
-//      raised; each event goes to the lower-id collider's side first.
-// Callbacks go to the live components of the collider's object and, when
-// different, of its rigid body's object. The events of a step are collected
-// before any is raised, so a callback that destroys, disables or retags
-// something does not change which events this step raises (a disabled
-// receiver is skipped; a destroyed one still hears this step's events).
+//   4. touching and overlapping collider pairs go to the ContactTracker,
+//      which raises enter / stay / exit (its header has the pair, order,
+//      snapshot and dispatch rules).
 // A pair counts as touching when Bullet reports a contact point closer than
-// kTouchDistance (collisions) or penetrating (triggers). Bodies fall asleep
-// as Bullet decides; trigger colliders and kinematic bodies never sleep, so
-// resting or static colliders inside a trigger keep raising stay.
+// kTouchDistance (collisions) or penetrating (triggers), and raises events
+// only when one of its colliders belongs to a rigid body (kinematic counts):
+// body-less static colliders, triggers among them, never raise events with
+// each other. What sleeps and how the sync is kept cheap is in
+// PhysicsObjects.h: bodies fall asleep as Bullet decides, static colliders
+// sleep, triggers and kinematic bodies never do, so resting colliders inside
+// a trigger keep raising stay.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -63,6 +62,8 @@ class PhysicsWorld : public WorldSystem {
   int bodyCount() const;
   // Touching or overlapping collider pairs after the last step.
   int pairCount() const;
+  // Contact and trigger events raised by the last step.
+  int eventCount() const;
 
   // Benchmarks: one Bullet step of dt alone, with no transform sync, drag,
   // write-back or events.
@@ -81,6 +82,7 @@ class PhysicsWorld : public WorldSystem {
   void SettingsChanged(Rigidbody& rb);
   // Body pose set by game code: teleport now.
   void Teleport(Rigidbody& rb, const Vector3& position, const Quaternion& rotation);
+  void collectPairs();
 
   World& world_;
   bool queriesHitTriggers_ = true;

@@ -1,19 +1,15 @@
 #include "engine/physics/Rigidbody.h"
 
-#include <btBulletDynamicsCommon.h>
-
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace eng {
 namespace {
-btVector3 toBt(const Vector3& v) { return {v.x, v.y, v.z}; }
-Vector3 fromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-Vector3 capSpeed(const Vector3& v) { return Vector3::ClampMagnitude(v, Rigidbody::kMaxSpeed); }
 Vector3 mulV(const Vector3& a, const btVector3& b) { return {a.x * b.x(), a.y * b.y(), a.z * b.z()}; }
 }  // namespace
 
@@ -35,10 +31,14 @@ void Rigidbody::settingsChanged() {
   if (link_.world) link_.world->SettingsChanged(*this);
 }
 
-Vector3 Rigidbody::velocity() const { return link_.body ? fromBt(link_.body->getLinearVelocity()) : velocity_; }
+Vector3 Rigidbody::velocity() const {
+  if (driven_) return driveVelocity_;
+  return link_.body ? fromBt(link_.body->getLinearVelocity()) : velocity_;
+}
 
 void Rigidbody::setVelocity(const Vector3& v) {
   if (refuse("velocity", v)) return;
+  if (driven_) return;
   if (link_.body) {
     if (isKinematic_) return;
     link_.body->setLinearVelocity(toBt(capSpeed(v)));
@@ -54,6 +54,7 @@ Vector3 Rigidbody::angularVelocity() const {
 
 void Rigidbody::setAngularVelocity(const Vector3& w) {
   if (refuse("angular velocity", w)) return;
+  if (driven_) return;
   if (link_.body) {
     if (isKinematic_) return;
     link_.body->setAngularVelocity(toBt(capSpeed(w)));
@@ -121,7 +122,7 @@ void Rigidbody::setRotation(const Quaternion& q) {
 // Forces are turned into a velocity change now, as one fixed step of the
 // force would give; the integration that follows is the same.
 void Rigidbody::applyLinear(const Vector3& dv, const Vector3* atPoint) {
-  if (isKinematic_) return;
+  if (simulatedKinematic()) return;
   if (refuse("force", dv)) return;
   if (!link_.body) {
     velocity_ = capSpeed(velocity_ + dv);
@@ -140,7 +141,7 @@ void Rigidbody::applyLinear(const Vector3& dv, const Vector3* atPoint) {
 }
 
 void Rigidbody::applyAngular(const Vector3& dw) {
-  if (isKinematic_) return;
+  if (simulatedKinematic()) return;
   if (refuse("torque", dw)) return;
   if (!link_.body) {
     angularVelocity_ = capSpeed(angularVelocity_ + dw);
@@ -200,10 +201,30 @@ bool Rigidbody::IsSleeping() const {
 }
 
 void Rigidbody::Sleep() {
-  if (!link_.body || isKinematic_) return;
+  if (!link_.body || simulatedKinematic()) return;
   link_.body->setLinearVelocity(btVector3(0, 0, 0));
   link_.body->setAngularVelocity(btVector3(0, 0, 0));
   link_.body->setActivationState(ISLAND_SLEEPING);
+}
+
+void Rigidbody::BeginDrive() {
+  if (driven_) return;
+  driveVelocity_ = velocity();
+  driven_ = true;
+  settingsChanged();
+}
+
+void Rigidbody::EndDrive() {
+  if (!driven_) return;
+  driven_ = false;
+  settingsChanged();
+  if (isKinematic_) return;
+  if (link_.body) {
+    link_.body->setLinearVelocity(toBt(driveVelocity_));
+    link_.body->activate(true);
+  } else {
+    velocity_ = driveVelocity_;
+  }
 }
 
 void Rigidbody::WakeUp() {

@@ -12,8 +12,15 @@
 // - Simulated poses of dynamic bodies are written back to their transforms
 //   after each step. Interpolation is stored only (there is no renderer).
 // - Non-finite values (and forces whose effect would not be finite) are
-//   refused with a log line; speeds are capped at kMaxSpeed so a huge push
-//   cannot overflow the world.
+//   refused with a log line.
+// - Speeds are capped at kMaxSpeed (10,000 units/s): a velocity set, a push
+//   of any size or a simulation result never leaves a body faster, so a huge
+//   push cannot overflow the world.
+// - Driven (a navigation agent on the object owns its position): the body
+//   is simulated as a kinematic one following its transform (it still meets
+//   triggers and pushes dynamic bodies), reports the driver's velocity and
+//   ignores velocity, force and sleep calls. Released, it is dynamic again
+//   with the driver's last velocity.
 // - Values set while the body is not in the world (inactive, not yet awake)
 //   are kept and applied when it joins.
 #include <cstdint>
@@ -97,22 +104,34 @@ class Rigidbody : public Component {
 
   bool registered() const { return link_.linked(); }
 
+  // Engine use: driving by a navigation agent (see the rules above).
+  void BeginDrive();
+  void SetDriveVelocity(const Vector3& v) { driveVelocity_ = capSpeed(v); }
+  void EndDrive();
+  bool driven() const { return driven_; }
+  // Kinematic in the simulation: set kinematic, or driven.
+  bool simulatedKinematic() const { return isKinematic_ || driven_; }
+
  protected:
   void EngineEnabled() override;
   void EngineDisabled() override;
 
  private:
   friend class PhysicsWorld;
+  friend struct PhysicsObjects;
   bool refuse(const char* what, const Vector3& v) const;
   void applyLinear(const Vector3& dv, const Vector3* atPoint);
   void applyAngular(const Vector3& dw);
   void settingsChanged();
+  static Vector3 capSpeed(const Vector3& v) { return Vector3::ClampMagnitude(v, kMaxSpeed); }
 
   float mass_ = 1.0f;
   float drag_ = 0.0f;
   float angularDrag_ = 0.05f;
   bool useGravity_ = true;
   bool isKinematic_ = false;
+  bool driven_ = false;
+  Vector3 driveVelocity_;
   RigidbodyInterpolation interpolation_ = RigidbodyInterpolation::None;
   int constraints_ = kConstraintsNone;
   Vector3 centerOfMass_;

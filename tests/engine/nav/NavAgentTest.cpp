@@ -10,6 +10,7 @@
 #include "engine/nav/NavWorld.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Bounds.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/time/Time.h"
 
 namespace {
@@ -142,4 +143,75 @@ TEST(NavBuild, TriggersAndSwitchedOffGroundAreLeftOut) {
   EXPECT_FALSE(nav.Build());
 }
 
+// Counts who walks through its trigger.
+class DoorLog : public eng::Component {
+  ENG_COMPONENT(DoorLog)
+ public:
+  std::vector<std::string> entered;
+  void OnTriggerEnter(eng::Collider& other) override { entered.push_back(other.name()); }
+};
+
+// A walker with a capsule and a dynamic rigid body 14 m before a door
+// trigger, and a loose crate on its way.
+struct DoorScene : ::testing::Test {
+  eng::World w;
+  eng::NavAgent* agent = nullptr;
+  eng::Rigidbody* body = nullptr;
+  DoorLog* door = nullptr;
+  eng::Rigidbody* crate = nullptr;
+  void SetUp() override {
+    w.SetBuild({"nav", {{"corridor", [this](eng::World& world) {
+                           BuildFloor(world, false);
+                           auto& doorBox = AddBox(world, "door", {0, 1, 7}, {3, 2, 1});
+                           doorBox.setIsTrigger(true);
+                           door = doorBox.gameObject().AddComponent<DoorLog>();
+                           auto& crateBox = AddBox(world, "crate", {0.2f, 0.5f, -2}, {1, 1, 1});
+                           crate = crateBox.gameObject().AddComponent<eng::Rigidbody>();
+                           agent = &AddAgent(world, {0, 0, -7});
+                           auto* capsule = agent->gameObject().AddComponent<eng::CapsuleCollider>();
+                           capsule->setCenter({0, 1, 0});
+                           body = agent->gameObject().AddComponent<eng::Rigidbody>();
+                         }}}});
+    ASSERT_TRUE(w.LoadSceneNow(0));
+  }
+  eng::Vector3 pos() const { return agent->transform().position(); }
+};
+
+TEST_F(DoorScene, AgentWithADynamicBodyWalksToTheDoorAndSetsItOff) {
+  ASSERT_TRUE(agent->isOnNavMesh());
+  ASSERT_TRUE(agent->SetDestination({0, 0, 7}));
+  bool drivenAtSpeed = false;
+  auto walkerIn = [&] { return std::count(door->entered.begin(), door->entered.end(), "walker"); };
+  for (int i = 0; i < 30 * 10 && walkerIn() == 0; ++i) {
+    w.RunFrame(kDt);
+    drivenAtSpeed = drivenAtSpeed || body->velocity().magnitude() > 3.0f;
+  }
+  ASSERT_EQ(walkerIn(), 1);
+  EXPECT_GT(pos().z, 5.0f);
+  EXPECT_TRUE(drivenAtSpeed);  // the body reports the agent's velocity
+  EXPECT_FALSE(body->isKinematic());
+  EXPECT_GT(eng::Vector3::Distance(crate->position(), {0.2f, 0.5f, -2}), 0.3f);  // pushed on its way
+  w.RunFor(3.0, kDt);
+  EXPECT_NEAR(pos().x, 0.0f, 0.3f);
+  EXPECT_NEAR(pos().z, 7.0f, 0.3f);
+  eng::Vector3 onMesh;
+  ASSERT_TRUE(w.System<eng::NavWorld>().SamplePosition(pos(), 1.0f, onMesh));
+  EXPECT_NEAR(pos().y, onMesh.y, 0.05f);  // held on the mesh, not fallen or lifted by the body
+}
+
+TEST_F(DoorScene, SwitchedOffAgentHandsTheBodyBackWithItsLastVelocity) {
+  agent->SetDestination({0, 0, 7});
+  w.RunFor(1.5, kDt);
+  const eng::Vector3 last = agent->velocity();
+  ASSERT_GT(last.magnitude(), 3.0f);
+  agent->setEnabled(false);
+  EXPECT_NEAR((body->velocity() - last).magnitude(), 0.0f, 1e-4f);
+  const float z = pos().z;
+  w.RunFrame(kDt);
+  EXPECT_GT(pos().z, z + 0.05f);  // carries on under its own dynamics
+  EXPECT_LT(body->velocity().y, 0.0f);  // and gravity acts again
+}
+
 }  // namespace
+
+ENG_NO_OPERATIONS(DoorLog, eng::Component)

@@ -61,44 +61,44 @@ const RuleCase kRules[] = {
     {"ColliderEnabledInsideTrigger",
      [](Scene& s) {
        s.Listen(s.Box("zone", {}, {3, 3, 3}, true).gameObject());
-       auto& b = s.Box("static", {});
+       auto& b = s.Block("block", {});
        s.Listen(b.gameObject());
        b.setEnabled(false);
      },
-     [](Scene& s) { obj(s, "static").GetComponent<BoxCollider>()->setEnabled(true); },
-     {"zone.TriggerEnter(static)", "static.TriggerEnter(zone)"}},
+     [](Scene& s) { obj(s, "block").GetComponent<BoxCollider>()->setEnabled(true); },
+     {"zone.TriggerEnter(block)", "block.TriggerEnter(zone)"}},
     {"DeactivatingInsideTriggerRaisesNoExit",
      [](Scene& s) {
        s.Box("zone", {}, {3, 3, 3}, true);
-       s.Listen(s.Box("static", {}).gameObject());
+       s.Listen(s.Block("block", {}).gameObject());
      },
-     [](Scene& s) { obj(s, "static").SetActive(false); },
+     [](Scene& s) { obj(s, "block").SetActive(false); },
      {}},
     {"DisablingInsideTriggerRaisesNoExit",
      [](Scene& s) {
        s.Listen(s.Box("zone", {}, {3, 3, 3}, true).gameObject());
-       s.Box("static", {});
+       s.Block("block", {});
      },
-     [](Scene& s) { obj(s, "static").GetComponent<BoxCollider>()->setEnabled(false); },
+     [](Scene& s) { obj(s, "block").GetComponent<BoxCollider>()->setEnabled(false); },
      {}},
     {"DestroyingInsideTriggerRaisesNoExit",
      [](Scene& s) {
        s.Listen(s.Box("zone", {}, {3, 3, 3}, true).gameObject());
-       s.Box("static", {});
+       s.Block("block", {});
      },
-     [](Scene& s) { Destroy(&obj(s, "static")); },
+     [](Scene& s) { Destroy(&obj(s, "block")); },
      {}},
     {"LeavingTriggerRaisesExit",
      [](Scene& s) {
        s.Listen(s.Box("zone", {}, {3, 3, 3}, true).gameObject());
-       s.Box("static", {});
+       s.Block("block", {});
      },
-     [](Scene& s) { obj(s, "static").transform().setPosition({10, 0, 0}); },
-     {"zone.TriggerExit(static)"}},
+     [](Scene& s) { obj(s, "block").transform().setPosition({10, 0, 0}); },
+     {"zone.TriggerExit(block)"}},
     {"TriggerTriggerPairsCount",
      [](Scene& s) {
        s.Listen(s.Box("zone", {}, {3, 3, 3}, true).gameObject());
-       s.Box("probe", {10, 0, 0}, Vector3::one(), true);
+       s.Block("probe", {10, 0, 0}, true);
      },
      [](Scene& s) { obj(s, "probe").transform().setPosition({}); },
      {"zone.TriggerEnter(probe)"}},
@@ -113,7 +113,7 @@ const RuleCase kRules[] = {
      [](Scene& s) {
        auto& zone = s.Box("zone", {}, {3, 3, 3}, true);
        s.Listen(zone.gameObject()).setEnabled(false);
-       s.Box("probe", {10, 0, 0});
+       s.Block("probe", {10, 0, 0});
      },
      [](Scene& s) { obj(s, "probe").transform().setPosition({}); },
      {}},
@@ -133,7 +133,7 @@ const RuleCase kRules[] = {
      [](Scene& s) {
        Physics::IgnoreLayerCollision(8, 9);
        s.Listen(s.Box("zone", {}, {3, 3, 3}, true).gameObject()).gameObject().setLayer(8);
-       s.Box("probe", {10, 0, 0}).gameObject().setLayer(9);
+       s.Block("probe", {10, 0, 0}).gameObject().setLayer(9);
      },
      [](Scene& s) { obj(s, "probe").transform().setPosition({}); },
      {}},
@@ -156,14 +156,14 @@ INSTANTIATE_TEST_SUITE_P(Rules, ContactRules, ::testing::ValuesIn(kRules),
 TEST(ContactEvents, ReenableInsideTriggerRaisesEnterAgainAndStaysKeepComing) {
   Scene s;
   Recorder& zone = s.Listen(s.Box("zone", {}, {3, 3, 3}, true).gameObject());
-  auto& b = s.Box("static", {});
+  auto& b = s.Block("block", {});
   s.Steps(3);
   b.gameObject().SetActive(false);
   s.Steps(3);
   b.gameObject().SetActive(true);
   zone.stays = 0;
   s.Steps(10);
-  EXPECT_EQ(s.log, (Log{"zone.TriggerEnter(static)", "zone.TriggerEnter(static)"}));
+  EXPECT_EQ(s.log, (Log{"zone.TriggerEnter(block)", "zone.TriggerEnter(block)"}));
   EXPECT_EQ(zone.stays, 9);
 }
 
@@ -186,16 +186,16 @@ class TagReader : public Component {
 };
 ENG_NO_OPERATIONS(TagReader, Component)
 
-TEST(ContactEvents, DestroyAndRetagDuringDispatchAreSafe) {
+TEST(ContactEvents, DestroyedDuringDispatchHearsNothingMore) {
   Scene s;
   auto& zone = s.Box("zone", {}, {3, 3, 3}, true);  // lower id: its side runs first
-  s.With<Killer>(zone.gameObject());
-  auto& coin = s.Box("coin", {});
-  s.With<TagReader>(coin.gameObject()).log = &s.log;
   s.Listen(zone.gameObject());
+  s.With<Killer>(zone.gameObject());
+  auto& coin = s.Block("coin", {});
+  s.With<TagReader>(coin.gameObject()).log = &s.log;
   s.Steps(5);
-  // The coin's side still hears this step's enter, with the new tag visible.
-  EXPECT_EQ(s.log, (Log{"zone.TriggerEnter(coin)", "Hit/zone"}));
+  // The coin was destroyed by the zone's side: its own side hears nothing.
+  EXPECT_EQ(s.log, (Log{"zone.TriggerEnter(coin)"}));
   EXPECT_EQ(s.world.Find("coin"), nullptr);
   EXPECT_EQ(s.world.System<PhysicsWorld>().pairCount(), 0);
 }
@@ -214,4 +214,120 @@ TEST(ContactEvents, CollisionNamesTheOtherBodysObject) {
   EXPECT_EQ(floor.last.collider->gameObject().name(), "bumper");
   ASSERT_FALSE(floor.last.contacts.empty());
   EXPECT_LT(floor.last.contacts.front().normal.y, -0.99f);
+}
+
+// Retags and renames its own object when hit, as an enemy that dies would.
+class Victim : public Component {
+  ENG_COMPONENT(Victim)
+ public:
+  void OnTriggerEnter(Collider&) override { die(); }
+  void OnCollisionEnter(const Collision&) override { die(); }
+
+ private:
+  void die() {
+    gameObject().setTag("Untagged");
+    gameObject().setName("wreck");
+  }
+};
+ENG_NO_OPERATIONS(Victim, Component)
+
+// Notes what it reads about what it hit.
+class Shot : public Component {
+  ENG_COMPONENT(Shot)
+ public:
+  std::vector<std::string>* log = nullptr;
+  void OnTriggerEnter(Collider& other) override {
+    note(other.tag(), other.name(), other.CompareTag("opponent"), other.activeInHierarchy());
+  }
+  void OnCollisionEnter(const Collision& c) override {
+    note(c.tag(), c.name(), c.CompareTag("opponent") && c.collider->CompareTag("opponent"), c.activeInHierarchy());
+  }
+
+ private:
+  void note(const std::string& tag, const std::string& name, bool hit, bool active) {
+    log->push_back(tag + "/" + name + (hit ? "/hit" : "/miss") + (active ? "/active" : "/inactive"));
+  }
+};
+ENG_NO_OPERATIONS(Shot, Component)
+
+struct SnapshotCase {
+  const char* name;
+  bool enemyFirst;  // the lower id: its side's handler runs first
+  bool trigger;     // a trigger projectile, else a solid one
+};
+
+void PrintTo(const SnapshotCase& c, std::ostream* os) { *os << c.name; }
+
+class StepSnapshot : public ::testing::TestWithParam<SnapshotCase> {};
+
+TEST_P(StepSnapshot, ProjectileSeesTheEnemyAsTheStepFoundIt) {
+  const SnapshotCase& c = GetParam();
+  Scene s;
+  auto makeEnemy = [&] {
+    auto& enemy = s.Block("enemy", {});
+    enemy.gameObject().setTag("opponent");
+    s.With<Victim>(enemy.gameObject());
+  };
+  auto makeShot = [&] {
+    auto& ball = s.Ball("projectile", {0, 0.6f, 0}, 0.3f);
+    ball.setIsTrigger(c.trigger);
+    auto& rb = s.Body(ball);
+    rb.setUseGravity(false);
+    rb.setIsKinematic(c.trigger);
+    s.With<Shot>(ball.gameObject()).log = &s.log;
+  };
+  if (c.enemyFirst) makeEnemy();
+  makeShot();
+  if (!c.enemyFirst) makeEnemy();
+  s.Steps(1);
+  EXPECT_EQ(s.log, (Log{"opponent/enemy/hit/active"}));
+  GameObject& enemy = *s.named.at("enemy");
+  EXPECT_EQ(enemy.tag(), "Untagged");  // the enemy's handler did run
+  EXPECT_EQ(enemy.GetComponent<BoxCollider>()->tag(), "Untagged");  // live again after dispatch
+  EXPECT_EQ(enemy.GetComponent<BoxCollider>()->name(), "wreck");
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, StepSnapshot,
+                         ::testing::Values(SnapshotCase{"EnemyFirstTrigger", true, true},
+                                           SnapshotCase{"ShotFirstTrigger", false, true},
+                                           SnapshotCase{"EnemyFirstSolid", true, false},
+                                           SnapshotCase{"ShotFirstSolid", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ContactEvents, BodylessStaticCollidersNeverRaiseEvents) {
+  Scene s;
+  s.Listen(s.Box("zone", {}, {3, 3, 3}, true).gameObject());
+  s.Listen(s.Box("scenery", {}).gameObject());
+  s.Listen(s.Box("volume", {1, 0, 0}, Vector3::one(), true).gameObject());
+  s.Steps(10);
+  s.world.Find("scenery")->transform().setPosition({0.5f, 0, 0});  // moved, still inside
+  s.Steps(10);
+  EXPECT_EQ(s.log, Log{});
+  EXPECT_EQ(s.world.System<PhysicsWorld>().pairCount(), 0);
+  s.Body(*s.world.Find("scenery")->GetComponent<Collider>()).setIsKinematic(true);  // now it counts
+  s.Steps(1);
+  EXPECT_EQ(s.log, (Log{"zone.TriggerEnter(scenery)", "scenery.TriggerEnter(zone)", "scenery.TriggerEnter(volume)",
+                        "volume.TriggerEnter(scenery)"}));
+}
+
+// Destroys itself on its first stay.
+class OneStay : public Component {
+  ENG_COMPONENT(OneStay)
+ public:
+  int stays = 0;
+  void OnTriggerStay(Collider&) override {
+    ++stays;
+    Destroy(this);
+  }
+};
+ENG_NO_OPERATIONS(OneStay, Component)
+
+TEST(ContactEvents, ComponentDestroyedInACallbackHearsNoLaterStepOfTheFrame) {
+  Scene s;
+  auto& zone = s.Box("zone", {}, {3, 3, 3}, true);
+  s.Block("block", {});
+  s.Steps(1);
+  OneStay& once = s.With<OneStay>(zone.gameObject());
+  s.world.RunFrame(0.1f);  // five physics steps
+  EXPECT_EQ(once.stays, 1);
 }

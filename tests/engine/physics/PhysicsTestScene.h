@@ -68,6 +68,12 @@ struct Scene {
     return s;
   }
   eng::Rigidbody& Body(eng::Collider& c) { return With<eng::Rigidbody>(c.gameObject()); }
+  // A box on a kinematic body: it stays where it is put and still raises events.
+  eng::BoxCollider& Block(const std::string& name, eng::Vector3 at, bool trigger = false) {
+    auto& box = Box(name, at, eng::Vector3::one(), trigger);
+    Body(box).setIsKinematic(true);
+    return box;
+  }
   Recorder& Listen(eng::GameObject& o) {
     auto& r = With<Recorder>(o);
     r.log = &log;

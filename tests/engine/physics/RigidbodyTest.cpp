@@ -239,3 +239,18 @@ TEST(Collider, NonFiniteShapeValuesAreRefused) {
   EXPECT_EQ(ball.center(), Vector3::zero());
   EXPECT_TRUE(Log::Contains("SphereCollider on ball: refused a non-finite radius"));
 }
+
+TEST(Rigidbody, SpeedIsCappedAtTheMaximum) {
+  Scene s;
+  Rigidbody& rb = FloatingBody(s, 1.0f);
+  s.Steps(1);
+  rb.AddForce({1e12f, 0, 0});
+  s.Steps(1);
+  EXPECT_TRUE(rb.position().isFinite());
+  EXPECT_NEAR(rb.velocity().magnitude(), Rigidbody::kMaxSpeed, Rigidbody::kMaxSpeed * 1e-5f);
+  rb.setVelocity({0, -1e9f, 1e9f});
+  EXPECT_NEAR(rb.velocity().magnitude(), Rigidbody::kMaxSpeed, Rigidbody::kMaxSpeed * 1e-5f);
+  s.Steps(3);
+  EXPECT_TRUE(rb.position().isFinite());
+  EXPECT_NEAR(rb.velocity().magnitude(), Rigidbody::kMaxSpeed, Rigidbody::kMaxSpeed * 1e-5f);
+}

@@ -1,0 +1,519 @@
+#include "engine/physics/PhysicsObjects.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace eng {
+namespace {
+
+std::unique_ptr<btCollisionShape> makeShape(const ColliderGeometry& g) {
+  switch (g.kind) {
+    case ColliderShape::Box: {
+      auto box = std::make_unique<btBoxShape>(toBt(g.halfExtents));
+      const float smallest = std::min({g.halfExtents.x, g.halfExtents.y, g.halfExtents.z});
+      box->setMargin(std::clamp(smallest * 0.5f, 0.0f, 0.04f));
+      return box;
+    }
+    case ColliderShape::Sphere: return std::make_unique<btSphereShape>(g.radius);
+    case ColliderShape::Capsule:
+      if (g.axis == 0) return std::make_unique<btCapsuleShapeX>(g.radius, g.halfHeight * 2.0f);
+      if (g.axis == 2) return std::make_unique<btCapsuleShapeZ>(g.radius, g.halfHeight * 2.0f);
+      return std::make_unique<btCapsuleShape>(g.radius, g.halfHeight * 2.0f);
+  }
+  return nullptr;
+}
+
+bool sameSize(const ColliderGeometry& a, const ColliderGeometry& b) {
+  ColliderGeometry x = a;
+  x.center = b.center;
+  x.rotation = b.rotation;
+  return x.SameAs(b);
+}
+
+// A free slot of a record table, or a new one at the end.
+template <class Rec>
+int takeSlot(std::vector<Rec>& table, std::vector<int>& free) {
+  if (free.empty()) {
+    table.emplace_back();
+    return static_cast<int>(table.size()) - 1;
+  }
+  const int slot = free.back();
+  free.pop_back();
+  return slot;
+}
+
+bool finite(const btTransform& t, const btVector3& v, const btVector3& w) {
+  const btVector3& o = t.getOrigin();
+  const btQuaternion q = t.getRotation();
+  return std::isfinite(o.x()) && std::isfinite(o.y()) && std::isfinite(o.z()) && std::isfinite(q.x()) &&
+         std::isfinite(q.y()) && std::isfinite(q.z()) && std::isfinite(q.w()) && std::isfinite(v.length2()) &&
+         std::isfinite(w.length2());
+}
+
+}  // namespace
+
+bool PhysicsObjects::Filter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
+  return objects->mayTouch(*static_cast<const btCollisionObject*>(p0->m_clientObject),
+                           *static_cast<const btCollisionObject*>(p1->m_clientObject));
+}
+
+PhysicsObjects::PhysicsObjects() {
+  filter.objects = this;
+  dynamics.getPairCache()->setOverlapFilterCallback(&filter);
+  dynamics.setGravity(btVector3(0, -9.81f, 0));
+  dynamics.setForceUpdateAllAabbs(false);
+}
+
+PhysicsObjects::~PhysicsObjects() {
+  for (auto& c : colliders)
+    if (c.collider) {
+      if (c.own) dynamics.removeCollisionObject(c.own.get());
+      c.collider->link_ = {};
+    }
+  for (auto& b : bodies)
+    if (b.rb) {
+      dynamics.removeRigidBody(b.body.get());
+      b.rb->link_ = {};
+    }
+}
+
+void PhysicsObjects::SetIgnored(int a, int b, bool on) {
+  if (on) {
+    ignore[a] |= 1u << b;
+    ignore[b] |= 1u << a;
+  } else {
+    ignore[a] &= ~(1u << b);
+    ignore[b] &= ~(1u << a);
+  }
+  refilterAll = true;
+}
+
+// ---- lookups ------------------------------------------------------------------
+
+int PhysicsObjects::bodyOf(const btCollisionObject& o) const {
+  if (o.getUserIndex2() == kBodyObject) return o.getUserIndex();
+  return colliders[static_cast<size_t>(o.getUserIndex())].body;
+}
+
+bool PhysicsObjects::isTrigger(const btCollisionObject& o) const {
+  return o.getUserIndex2() == kOwnObject && colliders[static_cast<size_t>(o.getUserIndex())].collider->isTrigger();
+}
+
+bool PhysicsObjects::isDynamic(const btCollisionObject& o) const {
+  return o.getUserIndex2() == kBodyObject && !o.isStaticOrKinematicObject();
+}
+
+int PhysicsObjects::layerOf(const btCollisionObject& o) const {
+  return o.getUserIndex2() == kBodyObject ? bodies[static_cast<size_t>(o.getUserIndex())].layer
+                                          : colliders[static_cast<size_t>(o.getUserIndex())].layer;
+}
+
+bool PhysicsObjects::mayTouch(const btCollisionObject& a, const btCollisionObject& b) const {
+  const int ba = bodyOf(a), bb = bodyOf(b);
+  if (ba < 0 && bb < 0) return false;     // events need a body
+  if (ba >= 0 && ba == bb) return false;  // parts of one body
+  const bool trigger = isTrigger(a) || isTrigger(b);
+  if (!trigger && !isDynamic(a) && !isDynamic(b)) return false;  // static and kinematic pairs need a trigger
+  return !ignored(layerOf(a), layerOf(b));
+}
+
+Collider* PhysicsObjects::colliderOf(const btCollisionObject& o, int child) const {
+  if (auto* c = static_cast<Collider*>(o.getUserPointer())) return c;  // own objects, one-collider bodies
+  if (o.getUserIndex2() == kOwnObject) return colliders[static_cast<size_t>(o.getUserIndex())].collider;
+  const BodyRec& b = bodies[static_cast<size_t>(o.getUserIndex())];
+  if (b.direct) child = 0;
+  if (child < 0 || child >= static_cast<int>(b.children.size())) return nullptr;
+  return colliders[static_cast<size_t>(b.children[static_cast<size_t>(child)])].collider;
+}
+
+Rigidbody* PhysicsObjects::bodyOfCollider(const Collider& c) const {
+  if (!c.link_.linked()) return c.attachedRigidbody();
+  const int body = colliders[static_cast<size_t>(c.link_.index)].body;
+  return body >= 0 ? bodies[static_cast<size_t>(body)].rb : nullptr;
+}
+
+Rigidbody* PhysicsObjects::bodyMoving(const btCollisionObject& o, Vector3& velocity) const {
+  const int slot = bodyOf(o);
+  if (slot < 0) {
+    velocity = Vector3();
+    return nullptr;
+  }
+  const BodyRec& b = bodies[static_cast<size_t>(slot)];
+  velocity = b.rb->simulatedKinematic() ? Vector3() : b.preVelocity;
+  return b.rb;
+}
+
+// ---- poses ----------------------------------------------------------------------
+
+btTransform PhysicsObjects::bodyFrame(const Rigidbody& rb) {
+  const Transform& t = rb.transform();
+  const Quaternion q = t.rotation();
+  return btTransform(toBt(q), toBt(t.position() + q * rb.centerOfMass()));
+}
+
+ColliderGeometry PhysicsObjects::relativeTo(const ColliderGeometry& g, const btTransform& frame) {
+  ColliderGeometry r = g;
+  const Quaternion inv = fromBt(frame.getRotation()).Inverse();
+  r.center = inv * (g.center - fromBt(frame.getOrigin()));
+  r.rotation = inv * g.rotation;
+  return r;
+}
+
+btTransform PhysicsObjects::poseOf(const ColliderGeometry& g) { return btTransform(toBt(g.rotation), toBt(g.center)); }
+
+// ---- bodies -----------------------------------------------------------------------
+
+void PhysicsObjects::applySettings(BodyRec& b) {
+  Rigidbody& rb = *b.rb;
+  btRigidBody& body = *b.body;
+  const bool inWorld = body.getBroadphaseHandle() != nullptr;
+  if (inWorld) dynamics.removeRigidBody(&body);
+  int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+  if (rb.simulatedKinematic()) {
+    flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    body.setMassProps(0, btVector3(0, 0, 0));
+    body.setLinearVelocity(btVector3(0, 0, 0));
+    body.setAngularVelocity(btVector3(0, 0, 0));
+    body.setActivationState(DISABLE_DEACTIVATION);
+  } else {
+    btVector3 inertia(0, 0, 0);
+    if (!b.children.empty()) body.getCollisionShape()->calculateLocalInertia(rb.mass(), inertia);
+    body.setMassProps(rb.mass(), inertia);
+    if (body.getActivationState() == DISABLE_DEACTIVATION) body.forceActivationState(ACTIVE_TAG);
+    body.activate(true);
+  }
+  body.setCollisionFlags(flags);
+  body.setFlags(rb.useGravity() ? 0 : BT_DISABLE_WORLD_GRAVITY);
+  const int c = rb.constraints();
+  body.setLinearFactor(btVector3(c & kFreezePositionX ? 0 : 1, c & kFreezePositionY ? 0 : 1, c & kFreezePositionZ ? 0 : 1));
+  body.setAngularFactor(btVector3(c & kFreezeRotationX ? 0 : 1, c & kFreezeRotationY ? 0 : 1, c & kFreezeRotationZ ? 0 : 1));
+  body.updateInertiaTensor();
+  dynamics.addRigidBody(&body);
+  if (!rb.useGravity()) body.setGravity(btVector3(0, 0, 0));
+}
+
+// Puts the compound's children back in slot order from the member list.
+void PhysicsObjects::rebuildCompound(BodyRec& b) {
+  b.rebuild = false;
+  btCompoundShape& cs = *b.compound;
+  while (cs.getNumChildShapes() > 0) cs.removeChildShapeByIndex(cs.getNumChildShapes() - 1);
+  for (size_t i = 0; i < b.children.size(); ++i) {
+    ColliderRec& c = colliders[static_cast<size_t>(b.children[i])];
+    c.child = static_cast<int>(i);
+    cs.addChildShape(poseOf(c.geom), c.shape.get());
+  }
+  b.direct = false;
+  if (b.children.size() == 1) {
+    const ColliderGeometry& g = colliders[static_cast<size_t>(b.children[0])].geom;
+    b.direct = g.center.sqrMagnitude() < 1e-12f && g.rotation == Quaternion::identity();
+  }
+  btCollisionShape* shape = b.direct ? colliders[static_cast<size_t>(b.children[0])].shape.get() : b.compound.get();
+  if (b.body->getBroadphaseHandle()) dynamics.removeRigidBody(b.body.get());
+  b.body->setCollisionShape(shape);
+  b.body->setUserPointer(b.direct ? colliders[static_cast<size_t>(b.children[0])].collider : nullptr);
+  applySettings(b);
+}
+
+void PhysicsObjects::syncBody(BodyRec& b) {
+  const Transform& t = b.rb->transform();
+  if (t.version() == b.version) return;
+  b.version = t.version();
+  const btTransform frame = bodyFrame(*b.rb);
+  const bool kinematic = b.rb->simulatedKinematic();
+  b.body->setWorldTransform(frame);
+  // A kinematic body gets its velocity from the pose change over the step.
+  if (!kinematic) b.body->setInterpolationWorldTransform(frame);
+  if (b.body->getBroadphaseHandle()) dynamics.updateSingleAabb(b.body.get());
+  if (!kinematic) b.body->activate(true);
+}
+
+void PhysicsObjects::WakeDynamicBodies() {
+  for (auto& b : bodies)
+    if (b.rb && !b.rb->simulatedKinematic()) b.body->activate(true);
+}
+
+// ---- colliders ----------------------------------------------------------------------
+
+// Triggers keep their own object but still belong to a body for pairing.
+int PhysicsObjects::attachTarget(const Collider& c) const {
+  for (const Transform* t = &c.transform(); t; t = t->parent())
+    if (auto* rb = t->gameObject().GetComponent<Rigidbody>())
+      if (rb->link_.linked()) return rb->link_.index;
+  return -1;
+}
+
+void PhysicsObjects::makeOwnObject(ColliderRec& r, int slot) {
+  auto obj = std::make_unique<btCollisionObject>();
+  obj->setCollisionShape(r.shape.get());
+  obj->setWorldTransform(poseOf(r.geom));
+  obj->setUserIndex(slot);
+  obj->setUserIndex2(kOwnObject);
+  obj->setUserPointer(r.collider);
+  int flags = btCollisionObject::CF_STATIC_OBJECT;
+  if (r.collider->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  obj->setCollisionFlags(flags);
+  dynamics.addCollisionObject(obj.get());
+  obj->setActivationState(r.collider->isTrigger() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+  r.own = std::move(obj);
+}
+
+// A sleeping static collider that moved is awake for one step.
+void PhysicsObjects::wake(ColliderRec& r) {
+  if (r.own->getActivationState() != ISLAND_SLEEPING) return;
+  r.own->setActivationState(ACTIVE_TAG);
+  wokenStatics.push_back(r.own->getUserIndex());
+}
+
+// Places a collider as a compound member or as its own object.
+void PhysicsObjects::place(int slot) {
+  ColliderRec& r = colliders[static_cast<size_t>(slot)];
+  r.body = attachTarget(*r.collider);
+  ColliderGeometry world = ColliderGeometry::Of(*r.collider);
+  r.version = r.collider->transform().version();
+  r.layer = r.collider->layer();
+  r.shape = makeShape(world);
+  if (r.body >= 0 && !r.collider->isTrigger()) {
+    BodyRec& b = bodies[static_cast<size_t>(r.body)];
+    r.geom = relativeTo(world, bodyFrame(*b.rb));
+    b.children.push_back(slot);
+    rebuildCompound(b);
+  } else {
+    r.geom = world;
+    makeOwnObject(r, slot);
+  }
+}
+
+void PhysicsObjects::unplace(int slot) {
+  ColliderRec& r = colliders[static_cast<size_t>(slot)];
+  if (r.own) {
+    dynamics.removeCollisionObject(r.own.get());
+    r.own.reset();
+  } else if (r.body >= 0) {
+    BodyRec& b = bodies[static_cast<size_t>(r.body)];
+    b.children.erase(std::remove(b.children.begin(), b.children.end(), slot), b.children.end());
+    rebuildCompound(b);
+  }
+  r.body = -1;
+  r.child = -1;
+  r.shape.reset();
+}
+
+// Re-adds an object so the broadphase asks the filter again.
+void PhysicsObjects::refilter(btCollisionObject& o) {
+  if (auto* rb = btRigidBody::upcast(&o)) {
+    dynamics.removeRigidBody(rb);
+    dynamics.addRigidBody(rb);
+  } else {
+    const int state = o.getActivationState();
+    dynamics.removeCollisionObject(&o);
+    dynamics.addCollisionObject(&o);
+    o.forceActivationState(state);
+  }
+}
+
+void PhysicsObjects::syncCollider(int slot) {
+  ColliderRec& r = colliders[static_cast<size_t>(slot)];
+  const Collider& c = *r.collider;
+  const uint64_t v = c.transform().version();
+  if (v == r.version) return;
+  r.version = v;
+  const ColliderGeometry world = ColliderGeometry::Of(c);
+  if (r.own) {
+    if (!sameSize(world, r.geom)) {
+      r.shape = makeShape(world);
+      r.own->setCollisionShape(r.shape.get());
+      dynamics.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(r.own->getBroadphaseHandle(), &dispatcher);
+    }
+    r.geom = world;
+    r.own->setWorldTransform(poseOf(world));
+    dynamics.updateSingleAabb(r.own.get());
+    wake(r);
+    return;
+  }
+  BodyRec& b = bodies[static_cast<size_t>(r.body)];
+  const ColliderGeometry rel = relativeTo(world, bodyFrame(*b.rb));
+  if (rel.SameAs(r.geom)) return;
+  if (!sameSize(rel, r.geom)) r.shape = makeShape(rel);
+  r.geom = rel;
+  b.rebuild = true;
+}
+
+// ---- registration -------------------------------------------------------------------
+
+void PhysicsObjects::AddCollider(Collider& c) {
+  const int slot = takeSlot(colliders, freeColliders);
+  if (c.link_.id == 0) c.link_.id = nextId++;
+  c.link_.index = slot;
+  colliders[static_cast<size_t>(slot)].collider = &c;
+  ++colliderCount;
+  place(slot);
+}
+
+void PhysicsObjects::RemoveCollider(Collider& c) {
+  const int slot = c.link_.index;
+  unplace(slot);
+  colliders[static_cast<size_t>(slot)] = {};
+  freeColliders.push_back(slot);
+  wokenStatics.erase(std::remove(wokenStatics.begin(), wokenStatics.end(), slot), wokenStatics.end());
+  c.link_.index = -1;
+  --colliderCount;
+}
+
+void PhysicsObjects::ShapeChanged(Collider& c) {
+  colliders[static_cast<size_t>(c.link_.index)].version = kNever;
+  dirty = true;
+}
+
+void PhysicsObjects::AddBody(Rigidbody& rb) {
+  const int slot = takeSlot(bodies, freeBodies);
+  BodyRec& b = bodies[static_cast<size_t>(slot)];
+  b.rb = &rb;
+  b.compound = std::make_unique<btCompoundShape>();
+  btRigidBody::btRigidBodyConstructionInfo info(rb.mass(), nullptr, b.compound.get());
+  info.m_startWorldTransform = bodyFrame(rb);
+  b.body = std::make_unique<btRigidBody>(info);
+  b.body->setUserIndex(slot);
+  b.body->setUserIndex2(kBodyObject);
+  b.body->setLinearVelocity(toBt(rb.velocity_));
+  b.body->setAngularVelocity(toBt(rb.angularVelocity_));
+  b.version = rb.transform().version();
+  b.layer = rb.gameObject().layer();
+  b.preVelocity = rb.velocity_;
+  b.children.clear();
+  rb.link_.index = slot;
+  rb.link_.body = b.body.get();
+  ++bodyCount;
+  rebuildCompound(b);
+  // Adopt registered colliders below that now belong to this body.
+  for (Collider* c : rb.gameObject().GetComponentsInChildren<Collider>())
+    if (c->link_.linked() && attachTarget(*c) != colliders[static_cast<size_t>(c->link_.index)].body) {
+      unplace(c->link_.index);
+      place(c->link_.index);
+    }
+}
+
+void PhysicsObjects::RemoveBody(Rigidbody& rb) {
+  const int slot = rb.link_.index;
+  BodyRec& b = bodies[static_cast<size_t>(slot)];
+  rb.velocity_ = fromBt(b.body->getLinearVelocity());
+  rb.angularVelocity_ = fromBt(b.body->getAngularVelocity());
+  dynamics.removeRigidBody(b.body.get());
+  rb.link_.body = nullptr;
+  rb.link_.index = -1;
+  // Members fall back to an outer body or become static colliders.
+  const std::vector<int> members = b.children;
+  for (int c : members) {
+    colliders[static_cast<size_t>(c)].body = -1;
+    colliders[static_cast<size_t>(c)].shape.reset();
+  }
+  b.children.clear();
+  for (int c : members) place(c);
+  for (auto& other : colliders)
+    if (other.collider && other.own && other.body == slot) other.body = attachTarget(*other.collider);
+  bodies[static_cast<size_t>(slot)] = {};
+  freeBodies.push_back(slot);
+  --bodyCount;
+}
+
+void PhysicsObjects::SettingsChanged(Rigidbody& rb) { applySettings(bodies[static_cast<size_t>(rb.link_.index)]); }
+
+void PhysicsObjects::Teleport(Rigidbody& rb) { syncBody(bodies[static_cast<size_t>(rb.link_.index)]); }
+
+// ---- step -----------------------------------------------------------------------------
+
+void PhysicsObjects::syncLayers() {
+  for (auto& b : bodies) {
+    if (!b.rb) continue;
+    const int layer = b.rb->gameObject().layer();
+    if (layer == b.layer) continue;
+    b.layer = layer;
+    refilter(*b.body);
+  }
+  for (auto& r : colliders) {
+    if (!r.collider) continue;
+    const int layer = r.collider->layer();
+    if (layer == r.layer) continue;
+    r.layer = layer;
+    if (r.own) refilter(*r.own);
+  }
+}
+
+void PhysicsObjects::SyncPoses() {
+  if (refilterAll) {
+    refilterAll = false;
+    for (auto& c : colliders)
+      if (c.own) refilter(*c.own);
+    for (auto& b : bodies)
+      if (b.rb) refilter(*b.body);
+  }
+  const uint64_t latest = Transform::latestVersion();
+  if (!dirty && latest == syncedVersion) return;  // nothing moved
+  for (auto& b : bodies)
+    if (b.rb) syncBody(b);
+  for (size_t i = 0; i < colliders.size(); ++i)
+    if (colliders[i].collider) syncCollider(static_cast<int>(i));
+  for (auto& b : bodies)
+    if (b.rb && b.rebuild) rebuildCompound(b);
+  dirty = false;
+  syncedVersion = latest;
+}
+
+void PhysicsObjects::SyncAll() {
+  syncLayers();
+  SyncPoses();
+}
+
+void PhysicsObjects::ApplyDrag(float dt) {
+  for (auto& b : bodies) {
+    if (!b.rb || b.rb->simulatedKinematic()) continue;
+    b.preVelocity = fromBt(b.body->getLinearVelocity());
+    if (!b.body->isActive()) continue;
+    const float lin = std::max(0.0f, 1.0f - b.rb->drag() * dt);
+    const float ang = std::max(0.0f, 1.0f - b.rb->angularDrag() * dt);
+    if (lin != 1.0f) b.body->setLinearVelocity(b.body->getLinearVelocity() * lin);
+    if (ang != 1.0f) b.body->setAngularVelocity(b.body->getAngularVelocity() * ang);
+  }
+}
+
+void PhysicsObjects::Simulate(float dt) {
+  dynamics.stepSimulation(dt, 0, dt);
+  for (int slot : wokenStatics) {
+    btCollisionObject* o = colliders[static_cast<size_t>(slot)].own.get();
+    if (o) o->setActivationState(ISLAND_SLEEPING);
+  }
+  wokenStatics.clear();
+}
+
+void PhysicsObjects::WriteBack() {
+  for (auto& b : bodies) {
+    if (!b.rb || b.rb->simulatedKinematic() || !b.body->isActive()) continue;
+    btRigidBody& body = *b.body;
+    Transform& t = b.rb->transform();
+    if (!finite(body.getWorldTransform(), body.getLinearVelocity(), body.getAngularVelocity())) {
+      Log::Write("Rigidbody on " + b.rb->gameObject().name() + ": non-finite simulation result refused");
+      body.setWorldTransform(bodyFrame(*b.rb));
+      body.setLinearVelocity(btVector3(0, 0, 0));
+      body.setAngularVelocity(btVector3(0, 0, 0));
+      continue;
+    }
+    const btScalar speed = body.getLinearVelocity().length();
+    if (speed > Rigidbody::kMaxSpeed) body.setLinearVelocity(body.getLinearVelocity() * (Rigidbody::kMaxSpeed / speed));
+    const btTransform& frame = body.getWorldTransform();
+    const Quaternion q = fromBt(frame.getRotation()).normalized();
+    t.setRotation(q);
+    t.setPosition(fromBt(frame.getOrigin()) - q * b.rb->centerOfMass());
+    b.version = t.version();
+    // Members moved with the body: their body-relative pose is unchanged.
+    for (int c : b.children) {
+      ColliderRec& r = colliders[static_cast<size_t>(c)];
+      r.version = r.collider->transform().version();
+    }
+  }
+}
+
+}  // namespace eng
