@@ -6,7 +6,6 @@
 #include <fstream>
 #include <map>
 #include <ostream>
-#include <sstream>
 
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
@@ -43,7 +42,7 @@ std::string defaultPrefsFile() {
   return (base / "robot-hero-city" / "prefs.xml").string();
 }
 
-// The script file's text, or why it cannot be read.
+// Reads the script file into `text`; returns why it cannot, or an empty string.
 std::string readScript(const std::string& path, std::string& text) {
   namespace fs = std::filesystem;
   std::error_code ec;

@@ -302,3 +302,16 @@ TEST(Runner, CommandLineOptionsTable) {
                            "drag OBJECT DX DY", "joystick NAME release", "city, dog, screens"})
     EXPECT_NE(help_text.str().find(word), std::string::npos) << word;
 }
+
+TEST(Runner, SameScriptSameTraceFile) {
+  TempDir dir("runner_same");
+  app::RunnerOptions o;
+  o.scriptText = app::DemoScript();
+  o.traceFile = (dir.path / "one.jsonl").string();
+  RunWith(o);
+  o.traceFile = (dir.path / "two.jsonl").string();
+  RunWith(o);
+  const auto one = fileLines((dir.path / "one.jsonl").string());
+  EXPECT_GT(one.size(), 100u);
+  EXPECT_EQ(one, fileLines(o.traceFile));
+}
