@@ -98,7 +98,7 @@ const std::vector<Field> kFullTable = [] {
       {"LeadboltAppTrackerID", true, ZIB_SCRAMBLED_TO(AdIDs::LeadboltAppTrackerID)},
       {"HeyZapPublisherKey", true, ZIB_SCRAMBLED_TO(AdIDs::HeyZapPublisherKey)},
       {"GoogleAnalyticsID", true, ZIB_SCRAMBLED_TO(AdIDs::GoogleAnalyticsID)},
-      {"UnityAdsID", true, ZIB_SCRAMBLED_TO(AdIDs::UnityAdsID)},
+      {"VendorAdsID", true, ZIB_SCRAMBLED_TO(AdIDs::VendorAdsID)},
       {"StartApp", true, ZIB_SCRAMBLED_TO(AdIDs::StartAppID)},
       {"BackFillEnabled", true,
        [](Writes& w, const std::string& v) {

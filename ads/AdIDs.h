@@ -20,7 +20,7 @@ class AdIDs {
   static inline eng::Static<OptionalText> LeadboltAppTrackerID;
   static inline eng::Static<OptionalText> HeyZapPublisherKey;
   static inline eng::Static<OptionalText> GoogleAnalyticsID;
-  static inline eng::Static<OptionalText> UnityAdsID;
+  static inline eng::Static<OptionalText> VendorAdsID;  // the engine vendor's ad network
   static inline eng::Static<OptionalText> StartAppID;
   static inline eng::Static<OptionalText> FlurryID;
   static inline eng::Static<OptionalText> AppName;

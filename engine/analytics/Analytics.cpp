@@ -6,6 +6,7 @@ namespace eng {
 
 void Analytics::StartSession(std::string_view appKey) {
   ++sessions_;
+  sessionKey_ = appKey;
   // The key identifies the app to the service; only its length is traced.
   trace_.Add("analytics", "session (key of " + std::to_string(appKey.size()) + " characters)");
 }

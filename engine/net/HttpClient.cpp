@@ -14,6 +14,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 namespace eng {
 namespace {
@@ -129,6 +130,7 @@ std::string SecondsText(double seconds) {
 struct HttpClient::Impl {
   CURLM* multi = nullptr;
   std::unordered_map<CURL*, std::unique_ptr<Transfer>> transfers;
+  std::string caFile;
 
   bool Configure(CURL* easy, Transfer& t, const std::string& url, const HttpOptions& options);
   void Finish(CURL* easy, CURLcode result);
@@ -146,19 +148,23 @@ bool Set(CURL* easy, CURLoption option, T value) {
 
 bool HttpClient::Impl::Configure(CURL* easy, Transfer& t, const std::string& url,
                                  const HttpOptions& options) {
+  // What started secure stays secure.
+  const bool secure = SchemeOf(url) == "https";
   bool ok = Set(easy, CURLOPT_URL, url.c_str()) && Set(easy, CURLOPT_PRIVATE, &t) &&
             Set(easy, CURLOPT_WRITEFUNCTION, &AppendBody) && Set(easy, CURLOPT_WRITEDATA, &t) &&
             Set(easy, CURLOPT_ERRORBUFFER, t.errorText) && Set(easy, CURLOPT_NOSIGNAL, 1L) &&
             Set(easy, CURLOPT_FOLLOWLOCATION, 1L) && Set(easy, CURLOPT_MAXREDIRS, kMaxRedirects) &&
 #if LIBCURL_VERSION_NUM >= 0x075500
             Set(easy, CURLOPT_PROTOCOLS_STR, "http,https") &&
-            Set(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") &&
+            Set(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https") &&
 #else
             Set(easy, CURLOPT_PROTOCOLS, long{CURLPROTO_HTTP | CURLPROTO_HTTPS}) &&
-            Set(easy, CURLOPT_REDIR_PROTOCOLS, long{CURLPROTO_HTTP | CURLPROTO_HTTPS}) &&
+            Set(easy, CURLOPT_REDIR_PROTOCOLS,
+                secure ? long{CURLPROTO_HTTPS} : long{CURLPROTO_HTTP | CURLPROTO_HTTPS}) &&
 #endif
             Set(easy, CURLOPT_SSL_VERIFYPEER, 1L) && Set(easy, CURLOPT_SSL_VERIFYHOST, 2L) &&
             Set(easy, CURLOPT_ACCEPT_ENCODING, "");
+  if (ok && !caFile.empty()) ok = Set(easy, CURLOPT_CAINFO, caFile.c_str());
   if (ok && options.timeoutSeconds > 0) {
     const double ms = std::ceil(options.timeoutSeconds * 1000.0);
     ok = Set(easy, CURLOPT_TIMEOUT_MS, ms >= double(LONG_MAX) ? LONG_MAX : std::max(1L, long(ms)));
@@ -243,6 +249,8 @@ HttpRequest::Ptr HttpClient::Get(const std::string& url, const HttpOptions& opti
   }
   return request;
 }
+
+void HttpClient::SetCaFile(std::string pemFile) { impl_->caFile = std::move(pemFile); }
 
 void HttpClient::Poll() {
   if (impl_->transfers.empty()) return;

@@ -3,7 +3,8 @@
 // Poll(), called once a frame, moves every transfer on without waiting.
 // Accepted: http:// and https:// (certificates verified), file:// URLs and
 // plain file paths (read from disk at once). Redirects are followed only to
-// http/https, a few hops at most. Not thread-safe: one client per world,
+// http/https, a few hops at most; a transfer that starts on https follows
+// redirects to https only, never to plain http. Not thread-safe: one client per world,
 // used from the thread that owns it.
 #include <memory>
 #include <string>
@@ -33,6 +34,11 @@ class HttpClient {
 
   // Number of http(s) transfers still running.
   size_t active() const;
+
+  // PEM file of the certificate authorities that later https transfers
+  // trust; empty (the default): the system's. Lets a test serve https on
+  // the loopback interface.
+  void SetCaFile(std::string pemFile);
 
  private:
   struct Impl;

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "ads/AdConfigSample.h"
 #include "ads/AdIDs.h"
 #include "ads/CorvaneAds.h"
 #include "ads/GameStartScript.h"
+#include "ads/StringCipher.h"
+#include "engine/core/Program.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 
@@ -42,6 +46,71 @@ TEST_F(AdConfigDocumentTest, StartupReaderStopsAtAMissingRequiredAttribute) {
   EXPECT_EQ(read.detail, "_interstitialOnGpEndId");
   EXPECT_EQ(AdIDs::_interstitialOnSelectionId.get(), "inter-sel");
   EXPECT_EQ(AdIDs::_interstitialOnExit.get(), "");
+}
+
+TEST_F(AdConfigDocumentTest, EachAttributeLeftOutStopsTheReadersThatRequireIt) {
+  enum Need { Unread, Optional, Required };
+  const struct {
+    const char* attribute;
+    Need startup, full;
+  } cases[] = {
+      {"AdmobBanner", Unread, Required},
+      {"AdmobInter", Unread, Required},
+      {"LeadboltAppTrackerID", Unread, Required},
+      {"HeyZapPublisherKey", Unread, Required},
+      {"GoogleAnalyticsID", Unread, Required},
+      {"VendorAdsID", Unread, Required},
+      {"StartApp", Unread, Required},
+      {"BackFillEnabled", Unread, Required},
+      {"PackageA", Unread, Required},
+      {"PackageB", Unread, Required},
+      {"PackageC", Unread, Required},
+      {"PackageD", Unread, Required},
+      {"PackageE", Unread, Required},
+      {"FlurryID", Optional, Optional},
+      {"ShowNewVersionDialog", Optional, Optional},
+      {"ShowMiniAdIconOnGameStart", Optional, Optional},
+      {"LoadingWaitTimeOnGameStart", Optional, Optional},
+      {"ForceDownloadNewGameOnCancelButtonClick", Optional, Optional},
+      {"EnableDelayForbuttonsOnDialogs", Optional, Optional},
+      {"EnableDelayForLevelSelectionLoadingPanel", Optional, Optional},
+      {"ShowBigBannerOnGameStart", Optional, Optional},
+      {"ShowBigBannerOnMainMenu", Optional, Optional},
+      {"AdMobAppID", Optional, Optional},
+      {"_bannerAdUnitId", Required, Required},
+      {"_bannerAdUnit2Id", Optional, Optional},
+      {"_BigBannerAdUnitId", Required, Required},
+      {"_interstitialOnSelectionId", Required, Required},
+      {"_interstitialOnGpEndId", Required, Required},
+      {"_interstitialOnExit", Required, Required},
+      {"_VideoOnRewardId", Required, Required},
+      {"_NativeAdID", Required, Required},
+      {"xmlURL", Required, Required},
+  };
+  ASSERT_EQ(std::size(cases), ads_test::SampleAttributes().size());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.attribute);
+    const std::string doc = Document({{c.attribute, std::nullopt}});
+    {
+      eng::ResetProgram();
+      eng::World w;
+      const AdConfigRead read = ReadStartupDocument(doc);
+      EXPECT_EQ(read.outcome, c.startup == Required ? AdConfigRead::MissingRequired : AdConfigRead::Complete);
+      EXPECT_EQ(read.detail, c.startup == Required ? c.attribute : "");
+      // Stored as it goes: the address comes first, the native identifier last.
+      EXPECT_EQ(GameStartScript::xmlURL.get().empty(), c.attribute == std::string("xmlURL"));
+      EXPECT_EQ(AdIDs::_NativeAdID.get().empty(), c.startup == Required);
+    }
+    eng::ResetProgram();
+    eng::World w;
+    const AdConfigRead read = ReadFullDocument(doc);
+    EXPECT_EQ(read.outcome, c.full == Required ? AdConfigRead::MissingRequired : AdConfigRead::Complete);
+    EXPECT_EQ(read.detail, c.full == Required ? c.attribute : "");
+    // All or nothing.
+    EXPECT_EQ(eng::PlayerPrefs::HasKey("StartAppID"), c.full != Required);
+    EXPECT_EQ(CorvaneAds::xmlURL.get().empty(), c.full == Required);
+    EXPECT_EQ(AdIDs::AdmobBannerID.get().has_value(), c.full != Required);
+  }
 }
 
 TEST_F(AdConfigDocumentTest, OptionalAttributesLeaveTheirTargetAlone) {
@@ -126,4 +195,19 @@ TEST_F(AdConfigDocumentTest, DoctypeIsRejectedAtStartUpAndNeverExpanded) {
 TEST_F(AdConfigDocumentTest, ValuesAreUnescapedText) {
   ASSERT_TRUE(ReadStartupDocument(Document({{"_bannerAdUnitId", "a&amp;b&#x41;&lt;"}})).complete());
   EXPECT_EQ(AdIDs::_bannerAdUnitId.get(), "a&bA<");
+}
+
+TEST_F(AdConfigDocumentTest, ShippedSampleLocalCopyIsTheResourceCopyEnciphered) {
+  const auto read = [](const std::string& name) {
+    std::ifstream in(std::string(GAME_DATA_DIR) + "/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string plain = read("com.robothero.citymissions.txt");
+  ASSERT_FALSE(plain.empty());
+  EXPECT_EQ(EncryptStringSample::StringCipher::Decrypt(read("com.robothero.citymissions.xml"),
+                                                       AdIDs::Cipher_Passwords.get()),
+            plain);
+  EXPECT_TRUE(ReadStartupDocument(plain).complete());
+  EXPECT_TRUE(ReadFullDocument(plain).complete());
+  EXPECT_EQ(AdIDs::VendorAdsID.get(), CorvaneAds::decryptID("va-example-01"));
 }

@@ -14,7 +14,7 @@ inline std::vector<std::pair<std::string, std::string>> SampleAttributes() {
   return {
       {"AdmobBanner", "abcdef"},        {"AdmobInter", "AInter1"},
       {"LeadboltAppTrackerID", "Lb123"}, {"HeyZapPublisherKey", "Hz4567"},
-      {"GoogleAnalyticsID", "GA-0001"},  {"UnityAdsID", "U9876"},
+      {"GoogleAnalyticsID", "GA-0001"},  {"VendorAdsID", "V9876"},
       {"StartApp", "S12345"},            {"BackFillEnabled", "true"},
       {"PackageA", "http://127.0.0.1:1/icons/com.example.alpha.png"},
       {"PackageB", "http://127.0.0.1:1/icons/com.example.beta.png"},

@@ -13,6 +13,7 @@
 #include "ads/AdIDs.h"
 #include "ads/CorvaneAds.h"
 #include "ads/MiniADdIcon_script.h"
+#include "ads/MoPubManager.h"
 #include "ads/NativeAdScene.h"
 #include "ads/ShowLoadingPanel.h"
 #include "ads/NetworkHandler.h"
@@ -64,6 +65,17 @@ class StartupSceneTest : public ::testing::Test {
       if (auto* http = world.FindSystem<eng::HttpSystem>(); http && http->client().active()) http->client().Wait(20);
     }
   }
+  // Banner creations as "unit anchor=A size=WxH".
+  std::vector<std::string> bannerCreations() {
+    std::vector<std::string> out;
+    for (const auto& c : world.ads().CallsOf("createBanner")) out.push_back(c.adUnit + " " + c.detail);
+    return out;
+  }
+  size_t bigBannerHides() {
+    size_t n = 0;
+    for (const auto& c : world.ads().CallsOf("hideBanner")) n += c.adUnit == "big-1";
+    return n;
+  }
   std::vector<std::string> sdkOps() {
     std::vector<std::string> ops;
     for (const auto& c : world.ads().calls())
@@ -94,6 +106,9 @@ TEST_F(StartupSceneTest, OnlineStartFetchesTheConfigurationAndRequestsTheAds) {
       "requestInterstitial inter-end", "requestInterstitial inter-exit", "requestInterstitial inter-sel",
       "requestRewardedVideo video-1", "createBanner banner-1"};
   EXPECT_EQ(sdkOps(), expected);
+  const std::vector<std::string> banners = {"big-1 anchor=0 size=300x250", "banner-2 anchor=2 size=320x50",
+                                            "banner-1 anchor=0 size=320x50"};
+  EXPECT_EQ(bannerCreations(), banners) << "big banner top-left, second banner top-right, standard banner top-left";
   EXPECT_EQ(world.analytics().events(), std::vector<std::string>{"Game started"});
   EXPECT_EQ(world.prefs().GetString("BundleIdentifier", ""), kApp);
 }
@@ -192,6 +207,68 @@ TEST_F(StartupSceneTest, OfflineStartReadsTheLocalFileAndLeavesAtOnce) {
   EXPECT_EQ(AdIDs::_bannerAdUnitId.get(), "banner-1");
   EXPECT_TRUE(eng::Log::Contains("ZIB SDK::Internet not Available. Dont Expect any ads."));
   EXPECT_TRUE(world.ads().calls().empty());
+}
+
+TEST_F(StartupSceneTest, PanelStepMirrorsTheDelaySwitchesAndStartsAnalyticsWithTheFlurryKey) {
+  // Offline, so only the local file is read and nothing else writes the mirrors.
+  world.platform().settings.reachability = eng::NetworkReachability::NotReachable;
+  const struct {
+    std::optional<std::string> buttons, levelPanel, flurry;
+    int buttonsPref, levelPanelPref;
+  } cases[] = {{"1", "1", "FL-ONE", 1, 1},
+               {"0", "1", "FL-TWO", 0, 1},
+               {"true", " 1", std::nullopt, 0, 0},
+               {std::nullopt, std::nullopt, "FL-THREE", 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.flurry.value_or("(no key)"));
+    eng::ResetProgram();
+    writeLocal({{"EnableDelayForbuttonsOnDialogs", c.buttons},
+                {"EnableDelayForLevelSelectionLoadingPanel", c.levelPanel},
+                {"FlurryID", c.flurry}});
+    const int sessions = world.analytics().sessions();
+    const size_t events = world.analytics().events().size();
+    world.LoadSceneNow(0);
+    world.RunFrame(1 / 30.f);
+    EXPECT_EQ(world.prefs().GetInt("EnableDelayForbuttonsOnDialogs", -1), c.buttonsPref);
+    EXPECT_EQ(world.prefs().GetInt("EnableDelayForLevelSelectionLoadingPanel", -1), c.levelPanelPref);
+    // Without a key the step ends before the session: no session, no event.
+    EXPECT_EQ(world.analytics().sessions(), sessions + (c.flurry ? 1 : 0));
+    EXPECT_EQ(world.analytics().events().size(), events + (c.flurry ? 1 : 0));
+    if (c.flurry) {
+      EXPECT_EQ(world.analytics().sessionKey(), *c.flurry);
+    }
+  }
+}
+
+TEST_F(StartupSceneTest, MiniIconAndBigBannerFollowTheirSwitchesOnEveryPass) {
+  const struct {
+    std::optional<std::string> icon, bigBanner;
+    bool iconBefore, iconAfter, bigBannerHidden, sdkSetUp;
+  } cases[] = {
+      {"1", "1", false, true, false, true},
+      {"0", "0", true, false, true, true},
+      {"true", "true", true, false, true, true},
+      {std::nullopt, "1", true, true, false, true},  // no icon switch: the icon stays as it is
+      {std::nullopt, "1", false, false, false, true},
+      {"1", std::nullopt, false, true, false, false},  // no banner switch: the pass ends there
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.icon.value_or("(none)") << " / " << c.bigBanner.value_or("(none)"));
+    eng::ResetProgram();
+    writeLocal({{"ShowMiniAdIconOnGameStart", c.icon}, {"ShowBigBannerOnGameStart", c.bigBanner}});
+    world.LoadSceneNow(0);
+    auto* ad = world.FindObjectOfType<ShowLoadingPanel>()->Loading_Panel_NativeAd->GetComponent<NativeAdScene>();
+    ad->MiniAdIcon1->SetActive(c.iconBefore);
+    const size_t hides = bigBannerHides();
+    world.RunFrames(10, 1 / 30.f);  // well before the 2.5 s wait ends
+    ASSERT_TRUE(ad->isActiveAndEnabled());
+    EXPECT_EQ(ad->MiniAdIcon1->activeSelf(), c.iconAfter);
+    EXPECT_EQ(bigBannerHides() - hides >= 9, c.bigBannerHidden) << bigBannerHides() - hides << " hides";
+    if (!c.bigBannerHidden) {
+      EXPECT_EQ(bigBannerHides(), hides);
+    }
+    EXPECT_EQ(ad->MopubManagerGameObj->GetComponent<MoPubManager>()->adUnitId, c.sdkSetUp ? "banner-1" : "");
+  }
 }
 
 TEST_F(StartupSceneTest, WithoutAConfigurationTheCapLeavesInUnscaledTime) {

@@ -39,6 +39,8 @@ TEST(PngImage, PicturesOverTheSideLimitAreRefusedBeforeDecoding) {
     const auto image = eng::DecodePng(bytes, c.maxSide);
     EXPECT_EQ(image.has_value(), c.decoded);
     EXPECT_EQ(eng::PngDecodeCount() - before, c.decoded ? 1u : 0u) << "no decoding when the header is too large";
-    if (image) EXPECT_EQ(image->rgba.size(), size_t{c.width} * c.height * 4);
+    if (image) {
+      EXPECT_EQ(image->rgba.size(), size_t{c.width} * c.height * 4);
+    }
   }
 }

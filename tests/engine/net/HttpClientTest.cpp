@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <openssl/evp.h>
+#include <openssl/pem.h>
 #include <openssl/x509.h>
+#include <openssl/x509v3.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -217,7 +220,21 @@ struct SelfSigned {
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
                                reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
     X509_set_issuer_name(cert, name);
+    X509V3_CTX ctx;
+    X509V3_set_ctx_nodb(&ctx);
+    X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
+    X509_EXTENSION* san = X509V3_EXT_conf_nid(nullptr, &ctx, NID_subject_alt_name, "IP:127.0.0.1");
+    X509_add_ext(cert, san, -1);
+    X509_EXTENSION_free(san);
     X509_sign(cert, key, EVP_sha256());
+  }
+  // The certificate as a PEM file, for a client that trusts it.
+  std::string WritePem(const std::filesystem::path& file) const {
+    FILE* out = std::fopen(file.c_str(), "w");
+    if (!out) return {};
+    PEM_write_X509(out, cert);
+    std::fclose(out);
+    return file.string();
   }
   ~SelfSigned() {
     X509_free(cert);
@@ -240,6 +257,36 @@ TEST(HttpClient, HttpsRejectsUntrustedCertificate) {
   EXPECT_FALSE(request->ok());
   EXPECT_TRUE(request->body().empty());
   EXPECT_FALSE(request->error().empty());
+}
+
+TEST(HttpClient, HttpsFollowsRedirectsOnlyToHttps) {
+  net_test::LoopbackServer<> plain;
+  plain.routes().Get("/hello", [](const auto&, auto& res) { res.set_content("plain", "text/plain"); });
+  plain.Start();
+  SelfSigned identity;
+  net_test::LoopbackServer<httplib::SSLServer> secure(identity.cert, identity.key);
+  ASSERT_TRUE(secure.routes().is_valid());
+  secure.routes().Get("/hello", [](const auto&, auto& res) { res.set_content("secure", "text/plain"); });
+  secure.routes().Get("/stay", [](const auto&, auto& res) { res.set_redirect("/hello"); });
+  const std::string down = plain.Url("http", "/hello");
+  secure.routes().Get("/down", [down](const auto&, auto& res) { res.set_redirect(down); });
+  secure.Start();
+  const auto pem = std::filesystem::temp_directory_path() / ("loopback_ca_" + std::to_string(::getpid()) + ".pem");
+  const std::string trusted = identity.WritePem(pem);
+  ASSERT_FALSE(trusted.empty());
+
+  HttpClient client;
+  client.SetCaFile(trusted);
+  const auto stay = client.Get(secure.Url("https", "/stay"), {});
+  const auto down1 = client.Get(secure.Url("https", "/down"), {});
+  const bool finished = RunUntilDone(client, {stay, down1});
+  std::filesystem::remove(pem);
+  ASSERT_TRUE(finished);
+  EXPECT_TRUE(stay->ok()) << stay->error();
+  EXPECT_EQ(stay->body(), "secure");
+  EXPECT_FALSE(down1->ok());
+  EXPECT_NE(down1->body(), "plain");
+  EXPECT_FALSE(down1->error().empty());
 }
 
 class HttpClientFileTest : public ::testing::Test {
