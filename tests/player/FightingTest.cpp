@@ -190,3 +190,13 @@ TEST(AttackAnimationTest, EachOperationSetsOneFlagOnItsOwnAnimator) {
     EXPECT_EQ(animator->GetBool(r.flag), r.value) << r.op;
   }
 }
+
+TEST_F(RobotLevel, TheRobotsShotsPassItsOwnColliders) {
+  Frames(1);
+  control->Attack();  // the striking limbs are live too
+  eng::Ref<eng::GameObject> shot = eng::Instantiate(*robot.shot, robot.player->transform().position(),
+                                                    eng::Quaternion::Euler(0.0f, 180.0f, 0.0f));
+  Frames(3);
+  EXPECT_TRUE(shot);
+  EXPECT_FALSE(eng::Log::Contains("Player col name="));
+}
