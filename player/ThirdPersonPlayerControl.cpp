@@ -61,6 +61,7 @@ void setCapsule(const eng::Ref<eng::GameObject>& o, bool on) {
 
 void ThirdPersonPlayerControl::Awake() {
   anim = GetComponent<eng::Animator>();
+  rb = GetComponent<eng::Rigidbody>();
   cameraTransform = &eng::Require(eng::GameObject::FindWithTag("MainCamera"), "no main camera").transform();
   speedFloat = eng::Animator::StringToHash("Speed");
   jumpBool = eng::Animator::StringToHash("Jump");
@@ -149,8 +150,7 @@ void ThirdPersonPlayerControl::FixedUpdate() {
   anim->SetFloat(hFloat, 0.0f);
   anim->SetFloat(vFloat, v);
   anim->SetBool(flyBool, fly);
-  eng::Rigidbody& rb = eng::Require(GetComponent<eng::Rigidbody>(), "no rigid body on the player");
-  rb.setUseGravity(!fly);
+  rb->setUseGravity(!fly);
   anim->SetBool(groundedBool, eng::Physics::Raycast(transform().position(), Vector3::down(), distToGround + 0.1f));
   if (fly) {
     FlyManagement();
@@ -165,25 +165,24 @@ Vector3 ThirdPersonPlayerControl::Rotating() {
   if (!fly) forward.y = 0.0f;
   forward = forward.normalized();
   const Vector3 targetDirection = forward * v;
-  eng::Rigidbody& rb = eng::Require(GetComponent<eng::Rigidbody>(), "no rigid body on the player");
   const float t = turnSmoothing * eng::Time::deltaTime();
   if (isMoving && targetDirection != Vector3::zero()) {
     eng::Quaternion targetRotation = eng::Quaternion::LookRotation(targetDirection, Vector3::up());
     if (fly) targetRotation = targetRotation * eng::Quaternion::Euler(90.0f, 0.0f, 0.0f);
-    rb.setRotation(eng::Quaternion::Slerp(rb.rotation(), targetRotation, t));
+    rb->setRotation(eng::Quaternion::Slerp(rb->rotation(), targetRotation, t));
     lastDirection = targetDirection;
   }
   // |v| never reaches 0.9, so the levelling turn always follows.
   if (lastDirection != Vector3::zero()) {
     const Vector3 level(lastDirection.x, 0.0f, lastDirection.z);
-    rb.setRotation(eng::Quaternion::Slerp(rb.rotation(), eng::Quaternion::LookRotation(level, Vector3::up()), t));
+    rb->setRotation(eng::Quaternion::Slerp(rb->rotation(), eng::Quaternion::LookRotation(level, Vector3::up()), t));
   }
   return targetDirection;
 }
 
 void ThirdPersonPlayerControl::FlyManagement() {
   const Vector3 direction = Rotating();
-  eng::Require(GetComponent<eng::Rigidbody>()).AddForce(direction * flySpeed * 100.0f);
+  rb->AddForce(direction * flySpeed * 100.0f);
 }
 
 void ThirdPersonPlayerControl::MovementManagement() {
@@ -195,19 +194,18 @@ void ThirdPersonPlayerControl::MovementManagement() {
     speed = 0.0f;
     anim->SetFloat(speedFloat, 0.0f);
   }
-  eng::Require(GetComponent<eng::Rigidbody>()).AddForce(Vector3::forward() * speed);
+  rb->AddForce(Vector3::forward() * speed);
 }
 
 void ThirdPersonPlayerControl::JumpManagement() {
-  eng::Rigidbody& rb = eng::Require(GetComponent<eng::Rigidbody>());
-  if (rb.velocity().y < 10.0f) {
+  if (rb->velocity().y < 10.0f) {
     anim->SetBool(jumpBool, false);
     if (timeToNextJump > 0.0f) timeToNextJump -= eng::Time::deltaTime();
   }
   if (eng::Input::GetButtonDown("Jump")) {
     anim->SetBool(jumpBool, true);
     if (speed > 0.0f && timeToNextJump <= 0.0f && !aim) {
-      rb.setVelocity({0.0f, jumpHeight, 0.0f});
+      rb->setVelocity({0.0f, jumpHeight, 0.0f});
       timeToNextJump = jumpCooldown;
     }
   }

@@ -42,6 +42,7 @@
 #include "engine/core/Statics.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Rigidbody.h"
 
 class ThirdPersonPlayerControl : public eng::Component {
   ENG_COMPONENT(ThirdPersonPlayerControl)
@@ -71,6 +72,7 @@ class ThirdPersonPlayerControl : public eng::Component {
   float timeToNextJump = 0.0f;
   eng::Vector3 lastDirection;
   eng::Ref<eng::Animator> anim;
+  eng::Ref<eng::Rigidbody> rb;  // the player object's body, taken at wake-up
   eng::Ref<eng::Animator> Child;
   eng::Ref<eng::Transform> cameraTransform;
   float distToGround = 0.0f;

@@ -18,19 +18,22 @@ eng::Animator& AnimatorOf(eng::GameObject& o) { return *o.GetComponent<eng::Anim
 
 TEST_F(RobotLevel, EitherPunchHandsOverToTheFightingModelForSixTenthsOfASecond) {
   struct Row {
-    void (Shoot::*press)();
+    bool second;
     const char* state;
     const char* sounding;
   };
-  for (Row r : {Row{&Shoot::Attack1, "melle2", "punch1"}, Row{&Shoot::Attack2, "melle1", "punch2"}}) {
+  for (Row r : {Row{false, "melle2", "punch1"}, Row{true, "melle1", "punch2"}}) {
     SCOPED_TRACE(r.state);
-    (robot.shoot->*r.press)();
+    if (r.second)
+      robot.shoot->Attack2();
+    else
+      robot.shoot->Attack1();
     eng::Animator& fighter = AnimatorOf(Obj("FightRobot"));
     EXPECT_TRUE(fighter.enabled());
     EXPECT_EQ(fighter.currentState(), r.state);
     EXPECT_FALSE(AnimatorOf(Obj("robot")).enabled());
     EXPECT_TRUE(Live(robot.shoot->punch1));
-    EXPECT_EQ(Live(robot.shoot->punch2), r.state == std::string("melle1"));
+    EXPECT_EQ(Live(robot.shoot->punch2), r.second);
     EXPECT_EQ(Obj(r.sounding).GetComponent<eng::AudioSource>()->plays().size(), 1u);
     EXPECT_FALSE(Shown("punchButton1"));
     EXPECT_TRUE(Shown("punchButton2"));
