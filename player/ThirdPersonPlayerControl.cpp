@@ -90,6 +90,7 @@ void ThirdPersonPlayerControl::moveForward_Down() {
   walkSpeed = 0.35f;
   pushPaceTimer(eng::DeadlineMetAt(eng::Time::time(), kPaceDelay));
   if (!paceRunning_) StartCoroutine(paceTimers());
+  if (!paceRunning_) paceCount_ = 0;  // no routine could start here: the timer is dropped, as a routine would be
   IsRunning = true;
 }
 
