@@ -1,9 +1,6 @@
 #include "engine/anim/Animation.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "engine/core/GameObject.h"
+#include "engine/anim/ClipEvents.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 
@@ -23,8 +20,7 @@ const AnimationState* Animation::find(std::string_view name) const {
 
 void Animation::AddClip(const AnimationClip& c) {
   std::vector<AnimationEvent> events = c.events;
-  std::stable_sort(events.begin(), events.end(),
-                   [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+  SortClipEvents(events);
   if (AnimationState* s = find(c.name)) {
     s->length = c.length;
     s->events = std::move(events);
@@ -112,47 +108,17 @@ void Animation::Update() {
     if (ends) s.time = s.length;
     if (!s.events.empty()) {
       const uint64_t before = plays_;
-      fireEvents(i, from, s.time);
-      if (plays_ != before) continue;  // an event changed the clips
+      const ClipSpan span{from, s.time, s.atStart, s.loop ? s.length : 0.0};
+      ForEachPassedEvent([&]() -> const std::vector<AnimationEvent>& { return states_[i].events; }, span,
+                         [&](const AnimationEvent& e) {
+                           SendClipEvent(gameObject(), states_[i].name, e);
+                           return plays_ == before;
+                         });
+      if (plays_ != before) return;  // an event changed the clips: they go on next update
     }
     s.atStart = false;
     if (ends) s.enabled = false;
   }
-}
-
-// Events in (from, to], or [from, to] right after Play; a looping clip of
-// known length repeats its timeline every turn (at most kMaxTurns a frame).
-void Animation::fireEvents(size_t index, float from, float to) {
-  constexpr int kMaxTurns = 16;
-  const AnimationState& s = states_[index];
-  const bool turns = s.loop && s.length > 0.0f;
-  const double length = turns ? s.length : 0.0;
-  const int firstTurn = turns ? static_cast<int>(std::floor(from / length)) : 0;
-  const int lastTurn = turns ? std::min(static_cast<int>(std::floor(to / length)), firstTurn + kMaxTurns) : 0;
-  const bool fromStart = states_[index].atStart;
-  for (int turn = firstTurn; turn <= lastTurn; ++turn) {
-    for (size_t e = 0; e < states_[index].events.size(); ++e) {
-      const AnimationEvent event = states_[index].events[e];  // a call may replace the list
-      const double at = turn * length + event.time;
-      const bool passed = (at > from || (fromStart && at >= from)) && at <= to;
-      if (passed && !fire(index, event)) return;
-    }
-  }
-}
-
-// False when the call played or stopped clips.
-bool Animation::fire(size_t index, const AnimationEvent& event) {
-  const uint64_t before = plays_;
-  GameObject& o = gameObject();
-  bool heard = false;
-  for (const auto& c : o.components())
-    if (!c->destroyed() && c->classInfo().Find(event.functionName)) heard = true;
-  if (heard)
-    o.SendMessage(event.functionName, event.argument);
-  else
-    Log::Write("Animation on " + name() + ": event " + event.functionName + " of clip " + states_[index].name +
-               " has no receiver");
-  return plays_ == before;
 }
 
 void Animation::EngineEnabled() {

@@ -9,11 +9,11 @@
 // References returned by operator[] stay valid while the component lives.
 //
 // Events (AnimationClip::events) fire from Update as the playing clip's time
-// passes them: an event at t fires in the update that takes the time from
-// before t to t or later, in time order (events at 0 in the first update
-// after Play). A looping clip with a known length fires its events once per
-// turn. A non-looping clip fires the events up to its length, then stops. An
-// event whose call stops or restarts clips ends that update's events.
+// passes them, by the rules in ClipEvents.h: in time order, events at 0 in
+// the first update after Play, once per turn of a looping clip of known
+// length. A non-looping clip fires the events up to its length, then stops.
+// An event whose call plays or stops clips ends that update: a clip it
+// played starts advancing in the next one.
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -66,9 +66,6 @@ class Animation : public Component {
 
   std::deque<AnimationState> states_;
   std::map<std::string, size_t, std::less<>> index_;
-  void fireEvents(size_t index, float from, float to);
-  bool fire(size_t index, const AnimationEvent& event);
-
   std::string lastPlayed_;
   float lastFade_ = 0.0f;
   uint64_t plays_ = 0;  // Play and Stop calls, so an event can tell it changed the clips

@@ -1,6 +1,8 @@
 #include "engine/anim/Animator.h"
 
+#include "engine/anim/ClipEvents.h"
 #include "engine/math/Mathf.h"
+#include "engine/time/Time.h"
 
 namespace eng {
 
@@ -85,8 +87,41 @@ bool Animator::enter(std::string_view state, float normalizedTime) {
     state_.nameHash = StringToHash(state);
   }
   state_.normalizedTime = timeGiven ? normalizedTime : 0.0f;
+  atStart_ = true;
   ++stateChanges_;
   return true;
+}
+
+void Animator::AddState(std::string_view state, const AnimationClip& clip, bool loop) {
+  const int id = StringToHash(state);
+  StateClip& c = clips_[id];
+  c = StateClip{clip.name, clip.length, loop, clip.events};
+  SortClipEvents(c.events);
+}
+
+void Animator::Update() {
+  auto found = state_.name.empty() ? clips_.end() : clips_.find(state_.nameHash);
+  const StateClip* clip = found == clips_.end() ? nullptr : &found->second;
+  if (!clip || clip->length <= 0.0f) {
+    atStart_ = false;
+    return;
+  }
+  const double length = clip->length;
+  const double from = state_.normalizedTime * length;
+  state_.normalizedTime += Time::deltaTime() * speed / clip->length;
+  const double to = state_.normalizedTime * length;
+  if (!clip->events.empty()) {
+    const int before = stateChanges_;
+    const ClipSpan span = clip->loop ? ClipSpan{from, to, atStart_, length}
+                                     : ClipSpan{std::min(from, length), std::min(to, length), atStart_, 0.0};
+    ForEachPassedEvent([&]() -> const std::vector<AnimationEvent>& { return clip->events; }, span,
+                       [&](const AnimationEvent& e) {
+                         SendClipEvent(gameObject(), clip->clip, e);
+                         return stateChanges_ == before;
+                       });
+    if (stateChanges_ != before) return;  // a call played a state
+  }
+  atStart_ = false;
 }
 
 void Animator::Play(std::string_view state, int /*layer*/, float normalizedTime) {

@@ -6,11 +6,21 @@
 // written reads as false / 0. Triggers stay set until ResetTrigger (no
 // transition consumes them). Writes are accepted while disabled.
 // Nothing is traced: animation changes are frequent and carry no outcome.
+//
+// States may be given a clip (AddState). While such a state is current and
+// the animator is enabled, Update advances its normalised time by scaled
+// time x speed / the clip's length (past 1 when a clip without loop ends, as
+// the count of turns for a looping one) and raises the clip's events by the
+// rules in ClipEvents.h (once for a clip without loop). A state without a
+// clip keeps the time it was played at.
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
+
+#include "engine/anim/AnimationClip.h"
 
 #include "engine/core/Component.h"
 
@@ -83,8 +93,13 @@ class Animator : public Component {
   // Play and CrossFade calls that entered or restarted a state.
   int stateChanges() const { return stateChanges_; }
 
+  // Gives a state its clip (length and events); replaces an earlier one.
+  void AddState(std::string_view state, const AnimationClip& clip, bool loop = false);
+
   float speed = 1.0f;
   bool applyRootMotion = false;
+
+  void Update() override;
 
  private:
   enum class Kind : uint8_t { Bool, Float, Int, Trigger };
@@ -101,7 +116,16 @@ class Animator : public Component {
   // False when the state is current and no time was given.
   bool enter(std::string_view state, float normalizedTime);
 
+  struct StateClip {
+    std::string clip;
+    float length = 0.0f;
+    bool loop = false;
+    std::vector<AnimationEvent> events;
+  };
+
   std::unordered_map<int, Param> params_;
+  std::unordered_map<int, StateClip> clips_;  // by state hash
+  bool atStart_ = false;  // played and not advanced yet
   AnimatorStateInfo state_;
   std::string previous_;
   float crossFade_ = 0.0f;

@@ -64,7 +64,7 @@ struct DoorSounds : eng::Component {
   ENG_COMPONENT(DoorSounds)
   std::string heard;
   float creakVolume = 0.0f;
-  bool stopOnCreak = false;
+  const char* onCreak = nullptr;  // "stop", or a clip to play
   void note(const char* what) {
     heard += std::string(heard.empty() ? "" : " ") + what + "@" + std::to_string(eng::Time::frameCount() - 1);
   }
@@ -72,7 +72,12 @@ struct DoorSounds : eng::Component {
   void Creak(float volume) {
     note("Creak");
     creakVolume = volume;
-    if (stopOnCreak) GetComponent<eng::Animation>()->Stop();
+    if (!onCreak) return;
+    auto* anim = GetComponent<eng::Animation>();
+    if (std::string(onCreak) == "stop")
+      anim->Stop();
+    else
+      anim->Play(onCreak);
   }
   void Opened() { note("Opened"); }
 };
@@ -89,25 +94,30 @@ TEST(AnimationEvents, CallTheObjectsOperationsAtTheirClipTimes) {
     const char* what;
     bool loop;
     float speed;
-    bool stopOnCreak;
+    const char* onCreak;
     const char* heard;  // frames of 0.125 s, counted from the Play
   };
   const Case cases[] = {
-      {"once through", false, 1.0f, false, "Started@1 Creak@4 Opened@8"},
-      {"twice as fast", false, 2.0f, false, "Started@1 Creak@2 Opened@4"},
-      {"looping, every turn", true, 1.0f, false, "Started@1 Creak@4 Opened@8 Started@8 Creak@12 Opened@16 Started@16 Creak@20"},
-      {"a call that stops the clip ends its events", false, 1.0f, true, "Started@1 Creak@4"},
+      {"once through", false, 1.0f, nullptr, "Started@1 Creak@4 Opened@8"},
+      {"twice as fast", false, 2.0f, nullptr, "Started@1 Creak@2 Opened@4"},
+      {"looping, every turn", true, 1.0f, nullptr,
+       "Started@1 Creak@4 Opened@8 Started@8 Creak@12 Opened@16 Started@16 Creak@20"},
+      {"a call that stops the clip ends its events", false, 1.0f, "stop", "Started@1 Creak@4"},
+      {"a clip played by a call starts in the next update", false, 1.0f, "shut", "Started@1 Creak@4 Opened@5"},
   };
   for (const Case& c : cases) {
     eng::World world;
     eng::GameObject& door = world.CreateObject("door");
     auto* anim = door.AddComponent<eng::Animation>();
     auto* sounds = door.AddComponent<DoorSounds>();
-    sounds->stopOnCreak = c.stopOnCreak;
+    sounds->onCreak = c.onCreak;
     anim->playAutomatically = false;
     eng::AnimationClip open{"open", 1.0f};
     open.events = {{1.0f, "Opened", {}}, {0.5f, "Creak", 2.5f}, {0.0f, "Started", {}}};  // any order
     anim->AddClip(open);
+    eng::AnimationClip shut{"shut", 0.5f};
+    shut.events = {{0.0f, "Opened", {}}};
+    anim->AddClip(shut);
     (*anim)["open"].loop = c.loop;
     (*anim)["open"].speed = c.speed;
     world.RunFrame(0.125f);  // frame 0

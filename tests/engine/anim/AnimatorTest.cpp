@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
+#include "engine/time/Time.h"
 
 namespace {
 
@@ -103,6 +106,58 @@ TEST_F(AnimatorTest, PlayWithoutATimeDoesNotRestartTheCurrentState) {
   }
   EXPECT_FLOAT_EQ(anim->lastCrossFadeDuration(), 0.3f);
   EXPECT_EQ(anim->previousState(), "idle");
+}
+
+// Writes "<operation>@<frame>" for each call a clip event makes.
+struct Fists : eng::Component {
+  ENG_COMPONENT(Fists)
+  std::string heard;
+  void note(const char* what) {
+    heard += std::string(heard.empty() ? "" : " ") + what + "@" + std::to_string(eng::Time::frameCount() - 1);
+  }
+  void Hit() { note("Hit"); }
+  void Step() { note("Step"); }
+};
+const eng::ClassInfo& Fists::StaticClass() {
+  static const eng::ClassInfo info("Fists", {eng::Op("Hit", &Fists::Hit), eng::Op("Step", &Fists::Step)},
+                                   &eng::Component::StaticClass());
+  return info;
+}
+
+TEST(AnimatorClips, StatesWithClipsAdvanceAndRaiseTheirEvents) {
+  struct Case {
+    const char* what;
+    const char* state;
+    void (*meanwhile)(eng::Animator&);  // after frame 3
+    const char* heard;                  // frames of 0.125 s from the Play
+    float timeAfter;                    // normalised, after 8 frames
+  };
+  const Case cases[] = {
+      {"once through", "punch", [](eng::Animator&) {}, "Hit@2", 2.0f},
+      {"played again goes on", "punch", [](eng::Animator& a) { a.Play("punch"); }, "Hit@2", 2.0f},
+      {"restarted", "punch", [](eng::Animator& a) { a.Play("punch", -1, 0.0f); }, "Hit@2 Hit@5", 1.25f},
+      {"looping, every turn", "run", [](eng::Animator&) {}, "Step@1 Step@2 Step@4 Step@6 Step@8", 2.0f},
+      {"a state without a clip", "idle", [](eng::Animator&) {}, "", 0.0f},
+  };
+  for (const Case& c : cases) {
+    eng::World world;
+    eng::GameObject& robot = world.CreateObject("robot");
+    auto* anim = robot.AddComponent<eng::Animator>();
+    auto* fists = robot.AddComponent<Fists>();
+    eng::AnimationClip punch{"melle1", 0.5f};
+    punch.events = {{0.25f, "Hit", {}}};
+    anim->AddState("punch", punch);
+    eng::AnimationClip run{"running_inPlace", 0.5f};
+    run.events = {{0.25f, "Step", {}}, {0.0f, "Step", {}}};
+    anim->AddState("run", run, true);
+    world.RunFrame(0.125f);  // frame 0
+    anim->Play(c.state);
+    world.RunFrames(3, 0.125f);
+    c.meanwhile(*anim);
+    world.RunFrames(5, 0.125f);
+    EXPECT_EQ(fists->heard, c.heard) << c.what;
+    EXPECT_FLOAT_EQ(anim->GetCurrentAnimatorStateInfo().normalizedTime, c.timeAfter) << c.what;
+  }
 }
 
 }  // namespace
