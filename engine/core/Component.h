@@ -129,6 +129,7 @@ class Component : public Object {
   bool started_ = false;
   bool live_ = false;
   bool destroying_ = false;
+  bool gone_ = false;  // taken down; freed at the end of the destroy pass
   bool inLists_ = false;
   bool startQueued_ = false;
   int listIndex_[kDispatchKinds] = {-1, -1, -1, -1};

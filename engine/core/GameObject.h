@@ -134,8 +134,9 @@ T* Component::GetComponent() const {
   return gameObject_->GetComponent<T>();
 }
 
-// Deferred to the end of the frame (or after `delay` seconds of scaled time);
-// the object stops getting callbacks at once. Destroying twice is a no-op.
+// Deferred to the end of the frame (or to the end of the frame that meets a
+// deadline `delay` seconds of scaled time away, engine/time/Deadline.h); the
+// object stops getting callbacks at once. Destroying twice is a no-op.
 void Destroy(GameObject* object, double delay = 0);
 void Destroy(Component* component);
 // Copies a template object with its children, components and field values;

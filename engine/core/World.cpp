@@ -515,20 +515,14 @@ void World::ScheduleDestroy(Component& c) {
   pendingComponentDestroy_.emplace_back(&c);
 }
 
-void World::forget(Component& c) {
-  removeFromLists(c);
-  auto it = byClass_.find(c.classInfo().name());
-  if (it != byClass_.end()) compact(it->second, [&](const Component* x) { return x != &c; });
-  if (c.startQueued_) std::replace(pendingStarts_.begin(), pendingStarts_.end(), &c, static_cast<Component*>(nullptr));
-}
-
 void World::destroyComponentNow(Component& c) {
-  GameObject& o = *c.gameObject_;
+  if (c.gone_) return;
   takeDown(c);
   routines_.DropOwner(c);
   if (c.awoken_) Guard(&c, "OnDestroy", [&] { c.OnDestroy(); });
-  forget(c);
-  compact(o.components_, [&](const auto& p) { return p.get() != &c; });
+  routines_.DropOwner(c);  // calls made in OnDestroy go too
+  c.gone_ = true;
+  dyingComponents_.push_back(&c);
 }
 
 void World::takeDownTrees(const std::vector<Ref<GameObject>>& roots) {
@@ -552,6 +546,7 @@ void World::takeDownTrees(const std::vector<Ref<GameObject>>& roots) {
         x->destroying_ = true;
         for (size_t k = 0; k < x->components_.size(); ++k) {
           Component& c = *x->components_[k];
+          if (c.gone_) continue;
           takeDown(c);
           routines_.DropOwner(c);
         }
@@ -560,9 +555,11 @@ void World::takeDownTrees(const std::vector<Ref<GameObject>>& roots) {
         GameObject* x = dying_[i];
         for (size_t k = 0; k < x->components_.size(); ++k) {
           Component& c = *x->components_[k];
+          if (c.gone_) continue;
           c.destroying_ = true;
           if (c.awoken_) Guard(&c, "OnDestroy", [&] { c.OnDestroy(); });
           routines_.DropOwner(c);  // calls made in OnDestroy go too
+          c.gone_ = true;
         }
       }
     }
@@ -570,11 +567,17 @@ void World::takeDownTrees(const std::vector<Ref<GameObject>>& roots) {
 }
 
 void World::release() {
-  if (dying_.empty()) return;
+  if (dying_.empty() && dyingComponents_.empty()) return;
   std::vector<Index::iterator> names, tags;
   std::vector<ClassIndex::iterator> classes;
-  std::vector<GameObject*> orphans;
+  std::vector<GameObject*> orphans, owners;
   bool queuedStarts = false;
+  auto note = [&](Component& c) {
+    c.gone_ = true;
+    retire(c);  // one added after its object's take-down has routines too
+    queuedStarts |= c.startQueued_;
+    if (auto it = byClass_.find(c.classInfo().name()); it != byClass_.end()) classes.push_back(it);
+  };
   for (GameObject* x : dying_) {
     Transform& t = x->transform_;
     if (t.parent_ && !t.parent_->gameObject().gone_) {
@@ -589,33 +592,36 @@ void World::release() {
       }
     if (auto it = byName_.find(x->name_); it != byName_.end()) names.push_back(it);
     if (auto it = byTag_.find(x->tag_); it != byTag_.end()) tags.push_back(it);
-    for (auto& c : x->components_) {
-      removeFromLists(*c);
-      queuedStarts |= c->startQueued_;
-      if (auto it = byClass_.find(c->classInfo().name()); it != byClass_.end()) classes.push_back(it);
-    }
+    for (auto& c : x->components_) note(*c);
   }
-  auto dropGone = [](auto& index, auto& touched) {
-    std::sort(touched.begin(), touched.end(), [](auto a, auto b) { return &*a < &*b; });
-    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+  for (Component* c : dyingComponents_)
+    if (!c->gameObject_->gone_) {
+      note(*c);
+      owners.push_back(c->gameObject_);
+    }
+  auto unique = [](auto& v) {
+    std::sort(v.begin(), v.end(), [](auto a, auto b) { return &*a < &*b; });
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+  };
+  auto dropGone = [&](auto& index, auto& touched, auto keep) {
+    unique(touched);
     for (auto it : touched) {
-      compact(it->second, [](const auto* p) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(*p)>, GameObject>)
-          return !p->gone_;
-        else
-          return !p->gameObject().gone_;
-      });
+      compact(it->second, keep);
       if (it->second.empty()) index.erase(it);
     }
   };
-  dropGone(byName_, names);
-  dropGone(byTag_, tags);
-  dropGone(byClass_, classes);
-  if (queuedStarts) compact(pendingStarts_, [](const Component* c) { return c && !c->gameObject().gone_; });
+  dropGone(byName_, names, [](const GameObject* o) { return !o->gone_; });
+  dropGone(byTag_, tags, [](const GameObject* o) { return !o->gone_; });
+  dropGone(byClass_, classes, [](const Component* c) { return !c->gone_; });
+  if (queuedStarts) compact(pendingStarts_, [](const Component* c) { return c && !c->gone_; });
   if (!deferred_.empty()) compact(deferred_, [](const GameObject* o) { return !o->gone_; });
-  for (GameObject* x : dying_) x->components_.clear();  // every object still there for their destructors
+  // Components first, while every object is still there for their destructors.
+  unique(owners);
+  for (GameObject* o : owners) compact(o->components_, [](const auto& c) { return !c->gone_; });
+  for (GameObject* x : dying_) x->components_.clear();
   compact(objects_, [](const auto& p) { return !p->gone_; });
   dying_.clear();
+  dyingComponents_.clear();
   for (GameObject* o : orphans) ScheduleDestroy(*o, 0);
 }
 

@@ -76,7 +76,8 @@ class World {
   // Frames.
   void RunFrame(float dt);
   void RunFrames(int count, float dt);
-  // Runs whole frames of dt until at least `seconds` of unscaled time passed.
+  // Runs whole frames of dt until `seconds` of unscaled time have passed, by
+  // the deadline rule (engine/time/Deadline.h): RunFor(1, 0.02f) is 50 frames.
   void RunFor(double seconds, float dt);
   int guiPassesPerFrame = 1;
   int maxPhysicsStepsPerFrame = 8;
@@ -183,12 +184,11 @@ class World {
   void takeDown(Component& c);
   // A component that is going: off the frame lists, its routines dropped.
   void retire(Component& c);
-  // A single destroyed component out of every index.
-  void forget(Component& c);
+  // Takes down one component; it joins dyingComponents_.
   void destroyComponentNow(Component& c);
   // Takes down the trees of these roots; their objects join dying_.
   void takeDownTrees(const std::vector<Ref<GameObject>>& roots);
-  // Frees every object in dying_ in one pass.
+  // Forgets and frees everything taken down, in one pass over each index.
   void release();
   void unloadScene();
   void awakeAndEnable(const std::vector<GameObject*>& objects);
@@ -237,6 +237,7 @@ class World {
   uint64_t nextDelayed_ = 0;
   std::vector<GameObject*> deferred_;
   std::vector<GameObject*> dying_;
+  std::vector<Component*> dyingComponents_;
   int deferDepth_ = 0;
 
   std::vector<std::unique_ptr<WorldSystem>> systems_;

@@ -283,3 +283,41 @@ TEST_F(ObjectTest, FallingBodyKeepsFallingAfterANonFinitePositionIsRefused) {
   EXPECT_LT(after.y, before - 0.1f) << "still simulated";
   EXPECT_LT(body->velocity().y, -3.0f);
 }
+
+TEST_F(ObjectTest, DestroyingAComponentAndItsObjectInOneFrameTakesItDownOnce) {
+  struct Case {
+    const char* name;
+    bool component, object;
+    bool objectFirst;
+  };
+  const Case cases[] = {
+      {"component", true, false, false},
+      {"component then object", true, true, false},
+      {"object then component", true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Events().clear();
+    eng::World w;
+    auto& o = w.CreateObject("o");
+    auto* gone = o.AddComponent<Recorder>();
+    gone->label = "gone";
+    o.AddComponent<Recorder>()->label = "kept";
+    w.RunFrame(kFrame);
+    if (c.objectFirst) eng::Destroy(&o);
+    eng::Destroy(gone);
+    if (c.object && !c.objectFirst) eng::Destroy(&o);
+    w.RunFrame(kFrame);
+    EXPECT_EQ(Count("gone.OnDisable"), 1);
+    EXPECT_EQ(Count("gone.OnDestroy"), 1);
+    EXPECT_EQ(Count("kept.OnDestroy"), c.object ? 1 : 0);
+    EXPECT_EQ(w.FindObjectsOfType<Recorder>().size(), c.object ? 0u : 1u);
+    if (!c.object) {
+      EXPECT_EQ(o.components().size(), 1u);
+      EXPECT_EQ(w.FindComponentByClass("Recorder"), o.GetComponent<Recorder>());
+      w.RunFrame(kFrame);
+      EXPECT_EQ(Count("kept.Update"), 3);
+      EXPECT_EQ(Count("gone.Update"), 1);
+    }
+  }
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "AllocationCounter.h"
 #include "CoreTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
@@ -325,4 +326,40 @@ TEST_F(RoutineTest, NextPhysicsStepInALoopResumesOncePerStep) {
   s->StartCoroutine(s->Loop());
   world.RunFrames(5, 0.04f);  // two steps a frame
   EXPECT_EQ(s->resumedAfter, (std::vector<uint64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+}
+
+namespace {
+struct Cycler : eng::Component {
+  ENG_COMPONENT(Cycler)
+  int ticks = 0;
+  void Tick() { ++ticks; }
+  eng::Routine Loop(double s) {
+    for (;;) {
+      co_await eng::Wait(s);
+      co_await eng::NextFrame();
+      co_await eng::WaitRealtime(s);
+      ++ticks;
+    }
+  }
+};
+const eng::ClassInfo& Cycler::StaticClass() {
+  static const eng::ClassInfo info("Cycler", {eng::Op("Tick", &Cycler::Tick)}, &eng::Component::StaticClass());
+  return info;
+}
+}  // namespace
+
+TEST_F(RoutineTest, SteadyFramesOfRoutinesAndRepeatingCallsAllocateNothing) {
+  std::vector<Cycler*> all;
+  for (int i = 0; i < 200; ++i) {
+    auto* c = world.CreateObject("c").AddComponent<Cycler>();
+    c->StartCoroutine(c->Loop(0.01 * (i % 7)));
+    c->InvokeRepeating("Tick", 0.0, 0.02 * (1 + i % 5));
+    c->StartCoroutine(c->Loop(1000.0));
+    all.push_back(c);
+  }
+  world.RunFrames(60, kFrame);
+  coretest::AllocationCounter counter;
+  world.RunFrames(120, kFrame);
+  EXPECT_EQ(counter.count(), 0u);
+  EXPECT_GT(all[3]->ticks, 30) << "the routines and calls did run";
 }

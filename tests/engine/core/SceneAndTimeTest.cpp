@@ -237,3 +237,18 @@ TEST(Worlds, CurrentWorldAndLogSinkFollowTheNewestLiveWorldInAnyEndingOrder) {
   }
   EXPECT_THROW(eng::World::Get(), eng::MissingReference);
 }
+
+TEST(Time, RunForRunsTheFramesThatReachTheTimeWithinFloatPrecision) {
+  struct Case {
+    double seconds;
+    float frame;
+    uint64_t frames;
+  };
+  for (Case c : {Case{1.0, 0.02f, 50}, Case{0.1, 0.02f, 5}, Case{1.0, 1.0f / 60, 60}, Case{0.021, 0.02f, 2},
+                 Case{0.0, 0.02f, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.seconds << " at " << c.frame);
+    eng::World w;
+    w.RunFor(c.seconds, c.frame);
+    EXPECT_EQ(eng::Time::frameCount(), c.frames);
+  }
+}
