@@ -3,7 +3,7 @@
 // BM_PhysicsStepSideBySide steps our world (transform sync, drag, Bullet,
 // write-back, pair diff and callbacks) and the same scene built directly in
 // Bullet (static colliders asleep, AABBs updated only for active objects)
-// alternately in one loop, and reports both per step and their ratio.
+// in turns in one loop, and reports both per step and their ratio.
 // BM_Raycast shoots rays through 1,000 resting colliders.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -33,6 +33,7 @@ constexpr int kBodies = 1000;
 constexpr int kTriggers = 100;
 constexpr float kStep = 0.02f;
 constexpr int kSettleSteps = 200;
+constexpr int kBlock = 20;
 
 eng::Vector3 CrateAt(int i) { return {-40.0f + (i % 32) * 2.5f, 0.5f, -40.0f + (i / 32) * 2.5f}; }
 eng::Vector3 ZoneAt(int i) { return CrateAt(i * (kBodies / kTriggers)) + eng::Vector3(0, 0.5f, 0); }
@@ -116,18 +117,21 @@ void BM_PhysicsStepSideBySide(benchmark::State& state) {
   eng::PhysicsWorld& ours = w.System<eng::PhysicsWorld>();
   BulletScene bullet;
   for (int i = 0; i < kSettleSteps; ++i) bullet.Step();
+  // Each iteration runs a block of steps of each world in turn, as a game
+  // steps its own world many times in a row.
   std::chrono::duration<double, std::micro> oursSpent{}, bulletSpent{};
   for (auto _ : state) {
     const auto t0 = Clock::now();
-    ours.PhysicsStep(kStep);
+    for (int i = 0; i < kBlock; ++i) ours.PhysicsStep(kStep);
     const auto t1 = Clock::now();
-    bullet.Step();
+    for (int i = 0; i < kBlock; ++i) bullet.Step();
     const auto t2 = Clock::now();
     oursSpent += t1 - t0;
     bulletSpent += t2 - t1;
   }
-  state.counters["us_ours"] = benchmark::Counter(oursSpent.count(), benchmark::Counter::kAvgIterations);
-  state.counters["us_bullet"] = benchmark::Counter(bulletSpent.count(), benchmark::Counter::kAvgIterations);
+  const double steps = static_cast<double>(state.iterations()) * kBlock;
+  state.counters["us_ours"] = oursSpent.count() / steps;
+  state.counters["us_bullet"] = bulletSpent.count() / steps;
   state.counters["ratio"] = oursSpent.count() / bulletSpent.count();
   state.counters["pairs"] = ours.pairCount();
   state.counters["bullet_manifolds"] = bullet.manifolds();

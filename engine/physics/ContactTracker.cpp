@@ -12,25 +12,26 @@ namespace {
 
 bool gone(const Collider& c) { return c.destroyed() || c.gameObject().destroyed(); }
 
+constexpr uint32_t kContactBits = kCbTrigger | kCbCollision;
+
 bool listening(const Component& c, uint32_t bit) {
   return (c.callbacks() & bit) && c.isActiveAndEnabled() && !c.destroyed();
 }
 
-// A live receiver of `bit` on o.
-bool hears(const GameObject& o, uint32_t bit) {
-  if (o.destroyed()) return false;
+// Contact callback bits the live receivers on o hear, in one pass.
+uint32_t heardOn(const GameObject& o) {
+  if (o.destroyed()) return 0;
+  uint32_t bits = 0;
   for (const auto& c : o.components())
-    if (listening(*c, bit)) return true;
-  return false;
+    if (const uint32_t b = c->callbacks() & kContactBits; b && c->isActiveAndEnabled() && !c->destroyed()) bits |= b;
+  return bits;
 }
 
 // Callback bits live receivers on the collider's side hear.
 uint32_t sideHears(const Collider& c, const Rigidbody* body) {
-  uint32_t bits = 0;
   const GameObject& own = c.gameObject();
-  for (const uint32_t bit : {kCbTrigger, kCbCollision}) {
-    if (hears(own, bit) || (body && &body->gameObject() != &own && hears(body->gameObject(), bit))) bits |= bit;
-  }
+  uint32_t bits = heardOn(own);
+  if (body && &body->gameObject() != &own) bits |= heardOn(body->gameObject());
   return bits;
 }
 
@@ -114,7 +115,15 @@ void ContactTracker::EndStep(const Bodies& bodies) {
     }
     Pair& p = pairs_[static_cast<size_t>(at)];
     if (p.seen == step_) continue;  // reported twice
-    p = f;
+    // Same colliders and kind: only what a step changes is taken.
+    p.bodyA = f.bodyA;
+    p.bodyB = f.bodyB;
+    p.velocityA = f.velocityA;
+    p.velocityB = f.velocityB;
+    p.contactBegin = f.contactBegin;
+    p.contactCount = f.contactCount;
+    p.listen = f.listen;
+    p.swapped = f.swapped;
     p.seen = step_;
     foundAt_[i] = at;
     ++matched;

@@ -90,6 +90,7 @@ void PhysicsObjects::SetIgnored(int a, int b, bool on) {
     ignore[a] &= ~(1u << b);
     ignore[b] &= ~(1u << a);
   }
+  anyIgnored_ = std::any_of(std::begin(ignore), std::end(ignore), [](uint32_t bits) { return bits != 0; });
   refilterAll = true;
 }
 
@@ -144,7 +145,7 @@ Rigidbody* PhysicsObjects::bodyMoving(const btCollisionObject& o, Vector3& veloc
     return nullptr;
   }
   const BodyRec& b = bodies[static_cast<size_t>(slot)];
-  velocity = b.rb->simulatedKinematic() ? Vector3() : b.preVelocity;
+  velocity = b.kinematic ? Vector3() : b.preVelocity;
   return b.rb;
 }
 
@@ -174,7 +175,8 @@ void PhysicsObjects::applySettings(BodyRec& b) {
   const bool inWorld = body.getBroadphaseHandle() != nullptr;
   if (inWorld) dynamics.removeRigidBody(&body);
   int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
-  if (rb.simulatedKinematic()) {
+  b.kinematic = rb.simulatedKinematic();
+  if (b.kinematic) {
     flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     body.setMassProps(0, btVector3(0, 0, 0));
     body.setLinearVelocity(btVector3(0, 0, 0));
@@ -260,6 +262,7 @@ void PhysicsObjects::makeOwnObject(ColliderRec& r, int slot) {
   dynamics.addCollisionObject(obj.get());
   obj->setActivationState(r.collider->isTrigger() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   r.own = std::move(obj);
+  if (!r.collider->isTrigger()) wake(r);  // its first step finds what it was placed on
 }
 
 // A sleeping static collider that moved is awake for one step.
@@ -350,6 +353,7 @@ void PhysicsObjects::AddCollider(Collider& c) {
   if (c.link_.id == 0) c.link_.id = nextId++;
   c.link_.index = slot;
   colliders[static_cast<size_t>(slot)].collider = &c;
+  colliders[static_cast<size_t>(slot)].object = &c.gameObject();
   ++colliderCount;
   place(slot);
 }
@@ -373,6 +377,7 @@ void PhysicsObjects::AddBody(Rigidbody& rb) {
   const int slot = takeSlot(bodies, freeBodies);
   BodyRec& b = bodies[static_cast<size_t>(slot)];
   b.rb = &rb;
+  b.object = &rb.gameObject();
   b.compound = std::make_unique<btCompoundShape>();
   btRigidBody::btRigidBodyConstructionInfo info(rb.mass(), nullptr, b.compound.get());
   info.m_startWorldTransform = bodyFrame(rb);
@@ -429,14 +434,14 @@ void PhysicsObjects::Teleport(Rigidbody& rb) { syncBody(bodies[static_cast<size_
 void PhysicsObjects::syncLayers() {
   for (auto& b : bodies) {
     if (!b.rb) continue;
-    const int layer = b.rb->gameObject().layer();
+    const int layer = b.object->layer();
     if (layer == b.layer) continue;
     b.layer = layer;
     refilter(*b.body);
   }
   for (auto& r : colliders) {
     if (!r.collider) continue;
-    const int layer = r.collider->layer();
+    const int layer = r.object->layer();
     if (layer == r.layer) continue;
     r.layer = layer;
     if (r.own) refilter(*r.own);
@@ -470,7 +475,7 @@ void PhysicsObjects::SyncAll() {
 
 void PhysicsObjects::ApplyDrag(float dt) {
   for (auto& b : bodies) {
-    if (!b.rb || b.rb->simulatedKinematic()) continue;
+    if (!b.rb || b.kinematic) continue;
     b.preVelocity = fromBt(b.body->getLinearVelocity());
     if (!b.body->isActive()) continue;
     const float lin = std::max(0.0f, 1.0f - b.rb->drag() * dt);
@@ -491,7 +496,7 @@ void PhysicsObjects::Simulate(float dt) {
 
 void PhysicsObjects::WriteBack() {
   for (auto& b : bodies) {
-    if (!b.rb || b.rb->simulatedKinematic() || !b.body->isActive()) continue;
+    if (!b.rb || b.kinematic || !b.body->isActive()) continue;
     btRigidBody& body = *b.body;
     Transform& t = b.rb->transform();
     if (!finite(body.getWorldTransform(), body.getLinearVelocity(), body.getAngularVelocity())) {

@@ -8,8 +8,9 @@
 //   collision object. Triggers always get their own object, and still count
 //   as part of their body for pairing.
 // - Static colliders sleep, as Bullet does for static rigid bodies, so a
-//   resting body on them costs no narrow phase; one moved by its transform
-//   is awake for the next step, so its contacts are refreshed. Triggers and
+//   resting body on them costs no narrow phase; one just placed or moved by
+//   its transform is awake for the next step, so its contacts are found or
+//   refreshed (a sleeping body it lands on stays asleep, as in Bullet). Triggers and
 //   kinematic (or driven) bodies never sleep, so resting colliders inside a
 //   trigger keep raising stay.
 // - AABBs are updated only for active objects and for what was moved.
@@ -34,6 +35,7 @@
 namespace eng {
 
 class Collider;
+class GameObject;
 class Rigidbody;
 
 struct PhysicsObjects {
@@ -44,6 +46,7 @@ struct PhysicsObjects {
 
   struct ColliderRec {
     Collider* collider = nullptr;  // null: free slot
+    const GameObject* object = nullptr;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> own;  // static or trigger colliders
     int body = -1;                           // compound member: body slot
@@ -54,12 +57,14 @@ struct PhysicsObjects {
   };
   struct BodyRec {
     Rigidbody* rb = nullptr;  // null: free slot
+    const GameObject* object = nullptr;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     std::vector<int> children;  // collider slots in child order
     uint64_t version = kNever;
     bool rebuild = true;
-    bool direct = false;  // one member at the body's frame: its shape stands for the compound
+    bool direct = false;     // one member at the body's frame: its shape stands for the compound
+    bool kinematic = false;  // simulated kinematic, as last applied
     int layer = 0;
     Vector3 preVelocity;
   };
@@ -92,6 +97,7 @@ struct PhysicsObjects {
 
   bool ignored(int a, int b) const { return a >= 0 && a < 32 && b >= 0 && b < 32 && ((ignore[a] >> b) & 1u); }
   void SetIgnored(int a, int b, bool on);
+  bool anyIgnored() const { return anyIgnored_; }
 
   // Body slot an object moves with, or -1.
   int bodyOf(const btCollisionObject& o) const;
@@ -137,6 +143,7 @@ struct PhysicsObjects {
   void unplace(int slot);
   void refilter(btCollisionObject& o);
   void wake(ColliderRec& r);
+  bool anyIgnored_ = false;
 };
 
 }  // namespace eng

@@ -13,7 +13,16 @@
 #include "engine/physics/Rigidbody.h"
 
 namespace eng {
+
+struct PhysicsWorld::Candidate {
+  Collider* c0;
+  Collider* c1;
+  const btPersistentManifold* manifold;
+  int touch;  // first point closer than kTouchDistance
+};
+
 namespace {
+using Candidate = PhysicsWorld::Candidate;
 
 struct RawHit {
   const btCollisionObject* object;
@@ -36,12 +45,29 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
 
 bool gone(const Collider& c) { return c.destroyed() || c.gameObject().destroyed(); }
 
+// Prefetches, in the order the pair loop needs them.
+void fetchObjects(const Candidate& f) {
+  __builtin_prefetch(&f.c0->gameObject());
+  __builtin_prefetch(&f.c1->gameObject());
+}
+void fetchComponentLists(const Candidate& f) {
+  __builtin_prefetch(f.c0->gameObject().components().data());
+  __builtin_prefetch(f.c1->gameObject().components().data());
+}
+void fetchComponents(const Candidate& f) {
+  for (const Collider* c : {f.c0, f.c1}) {
+    const auto& comps = c->gameObject().components();
+    for (size_t i = 0; i < comps.size() && i < 4; ++i) __builtin_prefetch(comps[i].get());
+  }
+}
+
 }  // namespace
 
 struct PhysicsWorld::Impl : ContactTracker::Bodies {
   PhysicsObjects objects;
   ContactTracker contacts;
   std::vector<RawHit> rawHits;
+  std::vector<Candidate> candidates;
 
   Rigidbody* BodyOf(const Collider& c) const override { return objects.bodyOfCollider(c); }
 };
@@ -59,32 +85,54 @@ void PhysicsWorld::PhysicsStep(float dt) {
   impl_->contacts.Dispatch(world_);
 }
 
-// Hands the touching pairs of Bullet's manifolds to the tracker.
+// Hands the touching pairs of Bullet's manifolds to the tracker. The first
+// pass only finds the colliders; the second reads them, fetching the objects
+// of pairs a few places ahead so their memory arrives in time.
 void PhysicsWorld::collectPairs() {
   PhysicsObjects& o = impl_->objects;
   ContactTracker& tracker = impl_->contacts;
+  std::vector<Candidate>& found = impl_->candidates;
+  found.clear();
   tracker.BeginStep();
   const int n = o.dispatcher.getNumManifolds();
   for (int m = 0; m < n; ++m) {
-    const btPersistentManifold& man = *o.dispatcher.getManifoldByIndexInternal(m);
-    const int points = man.getNumContacts();
+    const btPersistentManifold* man = o.dispatcher.getManifoldByIndexInternal(m);
+    const int points = man->getNumContacts();
     if (points == 0) continue;
-    const btManifoldPoint& first = man.getContactPoint(0);
-    const btCollisionObject& o0 = *man.getBody0();
-    const btCollisionObject& o1 = *man.getBody1();
-    Collider* c0 = o.colliderOf(o0, first.m_index0);
-    Collider* c1 = o.colliderOf(o1, first.m_index1);
-    if (!c0 || !c1 || c0 == c1 || gone(*c0) || gone(*c1)) continue;
-    if (o.ignored(c0->layer(), c1->layer())) continue;
-    const bool trigger = c0->isTrigger() || c1->isTrigger();
-    const float limit = trigger ? 0.0f : kTouchDistance;  // triggers need penetration
-    int i = 0;
-    while (i < points && man.getContactPoint(i).getDistance() >= limit) ++i;
-    if (i == points) continue;
+    int touch = 0;
+    while (touch < points && man->getContactPoint(touch).getDistance() >= kTouchDistance) ++touch;
+    if (touch == points) continue;
+    const btManifoldPoint& first = man->getContactPoint(0);
+    Collider* c0 = o.colliderOf(*man->getBody0(), first.m_index0);
+    Collider* c1 = o.colliderOf(*man->getBody1(), first.m_index1);
+    if (!c0 || !c1 || c0 == c1) continue;
+    __builtin_prefetch(c0);
+    __builtin_prefetch(c1);
+    found.push_back({c0, c1, man, touch});
+  }
+  const size_t count = found.size();
+  for (size_t k = 0; k < count; ++k) {
+    if (k + 8 < count) fetchObjects(found[k + 8]);
+    if (k + 5 < count) fetchComponentLists(found[k + 5]);
+    if (k + 2 < count) fetchComponents(found[k + 2]);
+    const Candidate& f = found[k];
+    Collider& c0 = *f.c0;
+    Collider& c1 = *f.c1;
+    if (gone(c0) || gone(c1)) continue;
+    if (o.anyIgnored() && o.ignored(c0.layer(), c1.layer())) continue;
+    const bool trigger = c0.isTrigger() || c1.isTrigger();
+    const btPersistentManifold& man = *f.manifold;
+    const int points = man.getNumContacts();
+    int i = f.touch;
+    if (trigger) {  // triggers need penetration
+      while (i < points && man.getContactPoint(i).getDistance() >= 0.0f) ++i;
+      if (i == points) continue;
+    }
+    const float limit = trigger ? 0.0f : kTouchDistance;
     Vector3 v0, v1;
-    Rigidbody* b0 = o.bodyMoving(o0, v0);
-    Rigidbody* b1 = o.bodyMoving(o1, v1);
-    if (!tracker.Add(*c0, b0, v0, *c1, b1, v1, trigger)) continue;
+    Rigidbody* b0 = o.bodyMoving(*man.getBody0(), v0);
+    Rigidbody* b1 = o.bodyMoving(*man.getBody1(), v1);
+    if (!tracker.Add(c0, b0, v0, c1, b1, v1, trigger)) continue;
     for (; i < points; ++i) {
       const btManifoldPoint& pt = man.getContactPoint(i);
       if (pt.getDistance() >= limit) continue;

@@ -69,6 +69,9 @@ class PhysicsWorld : public WorldSystem {
   // write-back or events.
   void SimulateOnly(float dt);
 
+ public:
+  struct Candidate;  // a manifold's colliders, before they are read
+
  private:
   friend class Collider;
   friend class Rigidbody;

@@ -314,9 +314,9 @@ TEST(ContactEvents, BodylessStaticCollidersNeverRaiseEvents) {
 class OneStay : public Component {
   ENG_COMPONENT(OneStay)
  public:
-  int stays = 0;
+  int* stays = nullptr;  // outlives the component
   void OnTriggerStay(Collider&) override {
-    ++stays;
+    ++*stays;
     Destroy(this);
   }
 };
@@ -327,7 +327,27 @@ TEST(ContactEvents, ComponentDestroyedInACallbackHearsNoLaterStepOfTheFrame) {
   auto& zone = s.Box("zone", {}, {3, 3, 3}, true);
   s.Block("block", {});
   s.Steps(1);
-  OneStay& once = s.With<OneStay>(zone.gameObject());
+  int stays = 0;
+  s.With<OneStay>(zone.gameObject()).stays = &stays;
   s.world.RunFrame(0.1f);  // five physics steps
-  EXPECT_EQ(once.stays, 1);
+  EXPECT_EQ(stays, 1);
+}
+
+TEST(ContactEvents, StaticColliderPlacedOrMovedOnASleepingBodyIsFound) {
+  Scene s;
+  s.Floor();
+  auto& ball = s.Ball("ball", {0, 0.5f, 0});
+  Rigidbody& rb = s.Body(ball);
+  s.Listen(ball.gameObject());
+  s.Steps(150);
+  ASSERT_TRUE(rb.IsSleeping());
+  s.log.clear();
+  auto& lid = s.Box("lid", {0, 1.45f, 0});  // placed touching the sleeping ball
+  s.Steps(2);
+  EXPECT_EQ(s.log, (Log{"ball.CollisionEnter(lid)"}));
+  s.log.clear();
+  lid.transform().setPosition({0, 1.515f, 0});  // lifted clear by 1.5 cm, bounds still overlapping
+  s.Steps(2);
+  EXPECT_EQ(s.log, (Log{"ball.CollisionExit(lid)"}));
+  EXPECT_TRUE(rb.IsSleeping());
 }
