@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "ads/AdConfigSample.h"
 #include "ads/AdIDs.h"
@@ -89,12 +90,20 @@ class StartupSceneTest : public ::testing::Test {
 };
 
 TEST_F(StartupSceneTest, OnlineStartFetchesTheConfigurationAndRequestsTheAds) {
-  server.routes().Get("/config.xml", [](const httplib::Request&, httplib::Response& res) {
+  // The server answers once the SDK set-up has run, as a phone's network
+  // would; a reply in the first frame would race the set-up.
+  std::atomic<bool> answer{false};
+  server.routes().Get("/config.xml", [&](const httplib::Request&, httplib::Response& res) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!answer && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     res.set_content(ads_test::Document({{"FlurryID", "from-server"}, {"_bannerAdUnitId", "server-banner"}}), "text/xml");
   });
   server.Start();
   writeLocal({{"xmlURL", server.Url("http", "/config.xml")}, {"LoadingWaitTimeOnGameStart", "2.5"}});
   world.LoadSceneNow(0);
+  runUntil([&] { return !world.ads().CallsOf("initialize").empty(); }, 2);
+  answer = true;
   runUntil([&] { return CorvaneAds::corvaneAdsSdk_initialized.get(); }, 10);
   EXPECT_EQ(AdIDs::FlurryID.get(), "from-server");
   EXPECT_EQ(CorvaneAds::getaddsurlpackage(), "http://127.0.0.1:1/icons/com.example.alpha.png");

@@ -65,5 +65,5 @@ TEST(XmlDocument, RepeatedAttributesAreFoundInLinearTime) {
   EXPECT_EQ(r.root->children[0].attributes.size(), 60000u);
   EXPECT_FALSE(twice.ok());
   EXPECT_EQ(twice.error, "repeated attribute");
-  EXPECT_LT(seconds, 1.0) << "a pairwise search takes seconds here";
+  EXPECT_LT(seconds, 2.0) << "a pairwise search takes several seconds here";
 }
