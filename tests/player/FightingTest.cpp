@@ -203,3 +203,18 @@ TEST_F(RobotLevel, TheRobotsShotsPassItsOwnColliders) {
   EXPECT_TRUE(shot);
   EXPECT_FALSE(eng::Log::Contains("Player col name="));
 }
+
+TEST_F(RobotLevel, AnEarlierBurstEndsALaterOnesGun) {
+  auto* control = Obj("firebutton").GetComponent<eng::EventTrigger>();
+  auto* mover = Obj("Gun").GetComponent<playerfiremover>();
+  control->SendPointerDown({});
+  Seconds(1.0);
+  robot.shoot->shootgun();  // a second press while the first burst runs
+  Seconds(0.7);
+  // The first chain's last step, with the second burst a second from its end.
+  EXPECT_FALSE(mover->enabled());
+  EXPECT_TRUE(Shown("firebutton"));
+  EXPECT_FALSE(Shown("firebutton2"));
+  Seconds(1.0);
+  EXPECT_EQ(world.FindAllWithTag("bolt").size(), 3u);
+}
