@@ -41,7 +41,7 @@ GameObject& child(eng::World& w, const std::string& name, const std::string& tag
 eng::AudioSource& quietSource(GameObject& o, const std::string& clip) {
   auto* source = o.AddComponent<eng::AudioSource>();
   source->playOnAwake = false;
-  source->clip = {clip, 0.5f};
+  if (!clip.empty()) source->clip = {clip, 0.5f};
   return *source;
 }
 
