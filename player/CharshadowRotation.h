@@ -1,8 +1,8 @@
 #pragma once
-// Turns its own object to the runner's heading.
-// - Start: SwatControllertest.yRotation = 0.
-// - Every frame: local rotation = yaw yRotation degrees, no pitch or roll.
-// Place it on the runner body, or on a model whose parent does not turn.
+// Holds its object's yaw at the runner's shared yaw.
+// - Start: SwatControllertest::yRotation = 0.
+// - Every frame: local rotation = yRotation degrees about the vertical axis,
+//   no pitch, no roll.
 #include "engine/core/Component.h"
 
 class CharshadowRotation : public eng::Component {

@@ -16,6 +16,7 @@
 #include "shell/Start_Run.h"
 #include "shell/TimeController.h"
 #include "player/ThirdPersonOrbitCam.h"
+#include "scenes/PlayerRobot.h"
 #include "engine/vehicle/VehicleCamera.h"
 #include "engine/anim/Animator.h"
 #include "engine/path/PositionTween.h"
@@ -38,15 +39,16 @@ eng::GameObject& panel(eng::World& w, const std::string& name, eng::GameObject& 
 }
 }  // namespace
 
-LevelParts BuildLevelScaffold(eng::World& w, bool withVehicleManager) {
+LevelParts BuildLevelScaffold(eng::World& w, bool withVehicleManager, bool withOrbitCamera) {
   LevelParts parts;
   eng::GameObject& cam = w.CreateObject("Main Camera");
   cam.setTag("MainCamera");
   cam.AddComponent<eng::AudioSource>();
   cam.AddComponent<TimeController>()->setEnabled(false);
   auto* hub = cam.AddComponent<GameDialogs_qx08>();
+  // Before the vehicle camera, so a cut of the vehicle camera shows over it.
+  if (withOrbitCamera) cam.AddComponent<ThirdPersonOrbitCam>();
   cam.AddComponent<eng::VehicleCamera>();
-  cam.AddComponent<ThirdPersonOrbitCam>();
   auto* countdown = cam.AddComponent<startmission_qx08>();
   parts.camera = &cam;
   parts.hub = hub;
@@ -127,7 +129,7 @@ eng::GameObject& animated(eng::World& w, const std::string& name, const std::str
 }  // namespace
 
 LevelParts BuildMissionLevel(eng::World& w) {
-  LevelParts parts = BuildLevelScaffold(w);
+  LevelParts parts = BuildLevelScaffold(w, true, true);
   eng::GameObject& cam = *parts.camera;
   eng::GameObject& canvas = *w.Find("Canvas");
   GameDialogs_qx08& hub = *parts.hub;
@@ -174,8 +176,7 @@ LevelParts BuildMissionLevel(eng::World& w) {
   levelNumber.AddComponent<eng::SpriteRenderer>();
   levelNumber.AddComponent<LevelDisplay>();
 
-  eng::GameObject& player = animated(w, "char_shadow", "Player", nullptr, false);
-  animated(w, "robot", "char_shadow_child", &player.transform(), false);
+  BuildPlayerRobot(w, cam, canvas, robotPanel, intro->playbutton.get(), {-5.2f, 1.0f, -7.8f});
   animated(w, "walkonly", "walkonly", nullptr, true);
   return parts;
 }

@@ -27,12 +27,14 @@ eng::GameObject& AddButton(eng::World& w, const std::string& name, eng::GameObje
 // body resting on the static "Ground" (top at y = 0); withVehicleManager =
 // false leaves out the manager, the car and the ground. The
 // clock is there but switched off; the camera carries the vehicle camera
-// controller, the orbit camera and the countdown with its objects.
-LevelParts BuildLevelScaffold(eng::World& w, bool withVehicleManager = true);
+// controller, the countdown with its objects and, with withOrbitCamera, the
+// robot's orbit camera (its player is for the level to set).
+LevelParts BuildLevelScaffold(eng::World& w, bool withVehicleManager = true, bool withOrbitCamera = false);
 
 // A robot-mission level: the scaffold with the clock running, the intro
 // cameras and mission panels of Start_Run, the briefing typer, the level
-// picture, and the player objects the intro switches on.
+// picture, the player's robot (scenes/PlayerRobot.h) and the "walkonly"
+// model the intro switches off.
 // Buttons: "PlayGamee" (in "missionDia"), "playbtn", "btn_Paused" (the
 // clock's pause), and the hub's panel buttons.
 LevelParts BuildMissionLevel(eng::World& w);

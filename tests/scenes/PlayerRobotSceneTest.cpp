@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/vehicle/VehicleCamera.h"
+#include "player/ThirdPersonOrbitCam.h"
+#include "player/ThirdPersonPlayerControl.h"
+#include "scenes/Builds.h"
+#include "shell/TimeController.h"
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+}  // namespace
+
+TEST(PlayerRobotScene, EveryRobotMissionLevelOfTheCityBuildHasTheRobot) {
+  eng::World world;
+  world.SetBuild(scenes::MakeBuild("city"));
+  for (int index = 4; index < static_cast<int>(world.build().scenes.size()); ++index) {
+    SCOPED_TRACE(index);
+    world.LoadSceneNow(index);
+    world.RunFrame(kFrame);
+    ASSERT_EQ(world.FindAllWithTag("Player").size(), 1u);
+    eng::GameObject& player = *world.FindWithTag("Player");
+    EXPECT_EQ(player.name(), "char_shadow");
+    EXPECT_NE(player.GetComponent<ThirdPersonPlayerControl>(), nullptr);
+    EXPECT_EQ(world.FindWithTag("char_shadow_child")->name(), "robot");
+    EXPECT_NE(world.FindWithTag("walkonly"), nullptr);
+    EXPECT_EQ(world.FindWithTag("MainCamera")->GetComponent<ThirdPersonOrbitCam>()->player.get(),
+              &player.transform());
+  }
+}
+
+// The intro and the time-up cut show the vehicle camera's fixed points; in
+// between, from the play button on, the orbit camera follows the robot.
+TEST(PlayerRobotScene, CutsOfTheVehicleCameraShowOverTheOrbitCamera) {
+  eng::World world;
+  world.SetBuild(scenes::MakeBuild("city"));
+  world.LoadSceneNow(4);
+  world.RunFrames(2, kFrame);
+  eng::GameObject& cam = *world.FindWithTag("MainCamera");
+  eng::GameObject& player = *world.FindWithTag("Player");
+  EXPECT_EQ(cam.transform().position(), world.Find("introcamera")->transform().position());
+
+  ASSERT_TRUE(eng::PressButton(world, "PlayGamee"));
+  world.RunFor(0.2, kFrame);
+  EXPECT_EQ(cam.transform().position(), world.Find("introcamera2")->transform().position());
+  ASSERT_TRUE(eng::PressButton(world, "playbtn"));
+  EXPECT_FALSE(cam.GetComponent<eng::VehicleCamera>()->enabled());
+  world.RunFor(2.0, kFrame);
+  EXPECT_LT(eng::Vector3::Distance(cam.transform().position(), player.transform().position()), 6.0f);
+
+  cam.GetComponent<TimeController>()->timeToCompleteLevel = 0.01f;
+  world.RunFrames(2, kFrame);
+  EXPECT_TRUE(TimeController::isTimeOver);
+  EXPECT_EQ(cam.transform().position(), world.Find("EndCam")->transform().position());
+}
