@@ -154,9 +154,12 @@ std::string ScriptPlayer::execute(const ScriptLine& l) {
     return then({});
   }
   if (c == "axis") {
+    // The name is every word before the value: "axis Mouse Y 0.1".
     float v = 0;
-    if (!need(2) || !parseFloat(a[1], v)) return "axis takes NAME VALUE";
-    world_.input().SetAxis(a[0], v);
+    if (a.size() < 2 || !parseFloat(a.back(), v)) return "axis takes NAME VALUE";
+    std::string name = a[0];
+    for (size_t i = 1; i + 1 < a.size(); ++i) name += " " + a[i];
+    world_.input().SetAxis(name, v);
     return {};
   }
   if (c == "tilt") {

@@ -106,6 +106,7 @@ PlayerRobot BuildPlayerRobot(eng::World& w, GameObject& camera, GameObject& canv
   auto* capsule = player.AddComponent<eng::CapsuleCollider>();
   capsule->setHeight(2.0f);
   capsule->setRadius(0.5f);
+  capsule->setFriction(0.0f);  // the walk force is tiny: the robot glides at its pace
   player.AddComponent<eng::Animator>()->setEnabled(false);
   quietSource(player, "");
   auto* control = player.AddComponent<ThirdPersonPlayerControl>();

@@ -2,7 +2,9 @@
 // The player's robot of the robot-mission levels, built into a level scene.
 //
 // "char_shadow" (tag "Player", layer kPlayerLayer) carries the rigid body
-// (mass 1, drag 1, rotation frozen), its body capsule (it is also `Char`),
+// (mass 1, drag 1, rotation frozen), its body capsule (it is also `Char`;
+// friction 0, so the walk force of 0.35 or 0.5 moves the robot at that many
+// units per second once the drag balances it),
 // the locomotion animator (off until the intro's play button), an audio
 // source, ThirdPersonPlayerControl, Shoot and, switched off for the car ride,
 // CharshadowRotation and PlayerPosition_qx08. Below it:

@@ -1,5 +1,7 @@
 #include "engine/physics/Collider.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -37,6 +39,15 @@ void Collider::setIsTrigger(bool on) {
   } else {
     isTrigger_ = on;
   }
+}
+
+void Collider::setFriction(float f) {
+  if (!std::isfinite(f) || f < 0.0f) {
+    Log::Write("Collider on " + gameObject().name() + ": refused friction " + std::to_string(f));
+    return;
+  }
+  friction_ = f;
+  if (link_.world) link_.world->FrictionChanged(*this);
 }
 
 int Collider::layer() const { return gameObject().layer(); }

@@ -11,6 +11,12 @@
 //
 // The layer is the object's layer (GameObject::layer()).
 //
+// Friction (default 0.5, Bullet's) is the surface's grip: a contact's
+// friction is the product of its two sides', so 0 on either side slides
+// freely. The colliders of one body share one Bullet object: the body takes
+// the lowest friction of its solid colliders. It takes effect from the next
+// step; a non-finite or negative value is refused with a log line.
+//
 // tag(), name(), CompareTag() and activeInHierarchy() are the object's; while
 // a step's contact and trigger events are dispatched they read the object as
 // it stood when those events were collected (see ContactTracker.h), so a
@@ -38,6 +44,9 @@ class Collider : public Component {
   // Switching at run time re-enters the world: pairs restart with enter.
   void setIsTrigger(bool on);
   int layer() const;
+  static constexpr float kDefaultFriction = 0.5f;
+  float friction() const { return friction_; }
+  void setFriction(float f);
   // World-space box around the shape (computed from the transform even when
   // the collider is not in the world).
   Bounds bounds() const;
@@ -68,6 +77,7 @@ class Collider : public Component {
   friend struct PhysicsObjects;
   friend class ContactTracker;
   bool isTrigger_ = false;
+  float friction_ = kDefaultFriction;
   PhysicsLink link_;
 };
 

@@ -209,7 +209,15 @@ void PhysicsObjects::rebuildCompound(BodyRec& b) {
   if (b.body->getBroadphaseHandle()) dynamics.removeRigidBody(b.body.get());
   b.body->setCollisionShape(shape);
   b.body->setUserPointer(b.direct ? colliders[static_cast<size_t>(b.children[0])].collider : nullptr);
+  applyFriction(b);
   applySettings(b);
+}
+
+// One Bullet object per body: it grips as its least gripping member.
+void PhysicsObjects::applyFriction(BodyRec& b) {
+  float friction = b.children.empty() ? Collider::kDefaultFriction : 1e30f;
+  for (int c : b.children) friction = std::min(friction, colliders[static_cast<size_t>(c)].collider->friction());
+  b.body->setFriction(friction);
 }
 
 void PhysicsObjects::WakeDynamicBodies() {
@@ -234,6 +242,7 @@ void PhysicsObjects::makeOwnObject(ColliderRec& r, int slot) {
   obj->setUserIndex(slot);
   obj->setUserIndex2(kOwnObject);
   obj->setUserPointer(r.collider);
+  obj->setFriction(r.collider->friction());
   int flags = btCollisionObject::CF_STATIC_OBJECT;
   if (r.collider->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   obj->setCollisionFlags(flags);
@@ -302,6 +311,12 @@ void PhysicsObjects::RemoveCollider(Collider& c) {
 void PhysicsObjects::ShapeChanged(Collider& c) {
   colliders[static_cast<size_t>(c.link_.index)].version = kNever;
   dirty = true;
+}
+
+void PhysicsObjects::FrictionChanged(Collider& c) {
+  ColliderRec& r = colliders[static_cast<size_t>(c.link_.index)];
+  if (r.own) r.own->setFriction(c.friction());
+  else if (r.body >= 0) applyFriction(bodies[static_cast<size_t>(r.body)]);
 }
 
 void PhysicsObjects::AddBody(Rigidbody& rb) {

@@ -113,6 +113,7 @@ struct PhysicsObjects {
   void AddCollider(Collider& c);
   void RemoveCollider(Collider& c);
   void ShapeChanged(Collider& c);
+  void FrictionChanged(Collider& c);
   void AddBody(Rigidbody& rb);
   void RemoveBody(Rigidbody& rb);
   void SettingsChanged(Rigidbody& rb);
@@ -137,6 +138,7 @@ struct PhysicsObjects {
   int layerOf(const btCollisionObject& o) const;
   int attachTarget(const Collider& c) const;
   void applySettings(BodyRec& b);
+  void applyFriction(BodyRec& b);
   void rebuildCompound(BodyRec& b);
   void syncBody(BodyRec& b);
   void syncCollider(int slot);

@@ -246,6 +246,10 @@ void PhysicsWorld::ShapeChanged(Collider& c) {
   if (c.link_.world == this) impl_->objects.ShapeChanged(c);
 }
 
+void PhysicsWorld::FrictionChanged(Collider& c) {
+  if (c.link_.world == this) impl_->objects.FrictionChanged(c);
+}
+
 void PhysicsWorld::Add(Rigidbody& rb) {
   if (rb.link_.linked()) return;
   rb.link_.world = this;

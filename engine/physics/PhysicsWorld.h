@@ -80,6 +80,7 @@ class PhysicsWorld : public WorldSystem {
   void Add(Collider& c);
   void Remove(Collider& c);
   void ShapeChanged(Collider& c);
+  void FrictionChanged(Collider& c);
   void Add(Rigidbody& rb);
   void Remove(Rigidbody& rb);
   void SettingsChanged(Rigidbody& rb);

@@ -7,6 +7,7 @@
 
 #include "app/Runner.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/input/Joystick.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectTransform.h"
@@ -39,6 +40,22 @@ class TouchProbe : public eng::Component {
   }
 };
 
+// Traces the named axes whenever one changes.
+class AxisProbe : public eng::Component {
+  ENG_COMPONENT_NO_OPS(AxisProbe, eng::Component)
+ public:
+  float mouseY = 0, horizontal = 0;
+  void Update() override {
+    const float y = eng::Input::GetAxis("Mouse Y"), h = eng::Input::GetAxis("Horizontal");
+    if (y == mouseY && h == horizontal) return;
+    mouseY = y;
+    horizontal = h;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "Mouse Y %g, Horizontal %g", y, h);
+    eng::World::Get().trace().Add("axes", buf);
+  }
+};
+
 // Asks for the scene at `index` in every Update.
 class Loader : public eng::Component {
   ENG_COMPONENT_NO_OPS(Loader, eng::Component)
@@ -68,6 +85,7 @@ void addTrigger(eng::World& w, const char* name, eng::Vector2 at) {
 
 void buildPad(eng::World& w) {
   w.CreateObject("Probe").AddComponent<TouchProbe>();
+  w.Find("Probe")->AddComponent<AxisProbe>();
   addTrigger(w, "Pedal", {200, 100});
   addTrigger(w, "Lever", {600, 100});
   w.Find("Lever")->GetComponent<eng::EventTrigger>()->setEnabled(false);
@@ -223,6 +241,16 @@ TEST(InputLines, JoystickHeldRaisesMovesAndReleasedOneEnd) {
   EXPECT_NE(bad.err.find("script line 1: no active joystick named Turn"), std::string::npos) << bad.err;
   EXPECT_NE(bad.err.find("script line 2: joystick Move is not held"), std::string::npos) << bad.err;
   EXPECT_NE(bad.err.find("script line 3: joystick takes NAME X Y or NAME release"), std::string::npos) << bad.err;
+}
+
+TEST(InputLines, AxisNamesMayHaveSpaces) {
+  Played r = play("axis Mouse Y 0.1\nframes 1\naxis Horizontal -1\naxis Mouse  Y 0\nframes 1\n", padBuild());
+  EXPECT_EQ(r.result.exitCode, 0) << r.err;
+  EXPECT_EQ(r.texts("axes"), (std::vector<std::string>{"Mouse Y 0.1, Horizontal 0", "Mouse Y 0, Horizontal -1"}));
+  Played bad = play("axis Mouse Y\naxis 0.5\n", padBuild());
+  EXPECT_EQ(bad.result.scriptErrors, 2);
+  EXPECT_NE(bad.err.find("script line 1: axis takes NAME VALUE"), std::string::npos) << bad.err;
+  EXPECT_NE(bad.err.find("script line 2: axis takes NAME VALUE"), std::string::npos) << bad.err;
 }
 
 TEST(InputLines, LoadThatCannotBeDoneIsReported) {

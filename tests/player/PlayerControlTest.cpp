@@ -34,6 +34,27 @@ TEST_F(RobotLevel, WithNoInputTheRobotRunsAndItsPaceRisesAfterOneAndAHalfSeconds
   EXPECT_TRUE(Anim().GetBool("Grounded"));
 }
 
+// Mass 1 and drag 1 on a frictionless capsule: each step adds 2 % of the
+// pace to the speed and then keeps 98 % of it, so the speed tends to 98 % of
+// the pace in units per second: 0.343 from frame 2, 0.49 from frame 77.
+TEST_F(RobotLevel, OnFootTheRobotWalksForwardAtItsPace) {
+  struct Row {
+    int frame;
+    float z, speed;
+  };
+  const float z0 = robot.player->transform().position().z;
+  int at = 0;
+  for (Row row : {Row{50, 0.125f, 0.216f}, Row{76, 0.252f, 0.268f}, Row{150, 0.808f, 0.440f},
+                  Row{300, 2.232f, 0.488f}, Row{600, 5.170f, 0.49f}}) {
+    Frames(row.frame - at);
+    at = row.frame;
+    EXPECT_NEAR(robot.player->transform().position().z - z0, row.z, 0.01f) << "frame " << row.frame;
+    EXPECT_NEAR(Body().velocity().z, row.speed, 0.005f) << "frame " << row.frame;
+  }
+  EXPECT_TRUE(Anim().GetBool("Grounded"));
+  EXPECT_NEAR(robot.player->transform().position().x, 0.0f, 1e-3f);
+}
+
 TEST_F(RobotLevel, AReleaseLastsUntilTheNextFrame) {
   Seconds(2.0);
   control->moveForward_Up();

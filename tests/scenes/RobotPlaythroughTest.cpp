@@ -27,6 +27,11 @@ struct Seen {
   bool flew = false, landedAfterFlight = false, jumped = false, struck = false, kicked = false,
        punched = false, carForm = false, carPanel = false, robotPanelHidden = false, reverse = false,
        grounded = false;
+  bool started = false;
+  eng::Vector3 start, last;
+  float walked = 0.0f;        // along +Z on foot, before the first flight
+  float flightTravel = 0.0f;  // path length in flight
+  float flightTop = 0.0f;     // highest climb in flight
   size_t mostShots = 0;
   float farthestCamera = 0.0f;
 };
@@ -48,6 +53,17 @@ TEST(RobotPlaythrough, TheRobotRunsFliesJumpsFightsFiresAndTransformsInAMissionL
     auto& body = *player->GetComponent<eng::Rigidbody>();
     auto& anim = *player->GetComponent<eng::Animator>();
     auto& child = *control->Robot->GetComponent<eng::Animator>();
+    const eng::Vector3 at = player->transform().position();
+    if (!seen.started) {
+      seen.started = true;
+      seen.start = at;
+    }
+    if (control->fly) {
+      if (!seen.flew) seen.walked = at.z - seen.start.z;
+      seen.flightTravel += eng::Vector3::Distance(at, seen.last);
+      seen.flightTop = std::max(seen.flightTop, at.y - seen.start.y);
+    }
+    seen.last = at;
     seen.flew |= control->fly;
     if (seen.flew && !control->fly && anim.GetBool("Grounded")) seen.landedAfterFlight = true;
     seen.jumped |= seen.landedAfterFlight && body.velocity().y > 3.0f;
@@ -69,7 +85,10 @@ TEST(RobotPlaythrough, TheRobotRunsFliesJumpsFightsFiresAndTransformsInAMissionL
   player.Play(app::ParseScript(script));
   EXPECT_EQ(player.errors(), 0) << err.str();
 
+  EXPECT_GT(seen.walked, 0.8f);  // about 3.5 s at its pace
   EXPECT_TRUE(seen.flew);
+  EXPECT_GT(seen.flightTravel, 10.0f);
+  EXPECT_GT(seen.flightTop, 2.0f);  // it climbed along the camera's pitch
   EXPECT_TRUE(seen.landedAfterFlight);
   EXPECT_TRUE(seen.jumped);
   EXPECT_TRUE(seen.struck);
