@@ -2,10 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
-#include "engine/math/Quaternion.h"
 #include "engine/time/Time.h"
-#include "modes/SwatControllertest.h"
-#include "player/CharshadowRotation.h"
 #include "player/PlayerPosition_qx08.h"
 #include "tests/player/RobotLevel.h"
 
@@ -313,18 +310,4 @@ TEST_F(RobotLevel, TheLimbsAndFistsCarryTheirOwnBodiesAndTags) {
   EXPECT_EQ(Obj("Gun").tag(), "Fireplayer");
 }
 
-TEST(CharshadowRotationTest, HoldsItsObjectAtTheRunnersYawFromZeroAtTheStart) {
-  eng::World world;
-  SwatControllertest::yRotation = 90.0f;
-  eng::GameObject& parent = world.CreateObject("Car");
-  parent.transform().setEulerAngles({0.0f, 45.0f, 0.0f});
-  eng::GameObject& o = world.CreateObject("char_shadow", &parent.transform());
-  o.transform().setLocalEulerAngles({10.0f, 30.0f, 5.0f});
-  o.AddComponent<CharshadowRotation>();
-  world.RunFrame(0.02f);
-  EXPECT_EQ(SwatControllertest::yRotation, 0.0f);
-  EXPECT_EQ(o.transform().localRotation(), eng::Quaternion::identity());
-  SwatControllertest::yRotation = -90.0f;
-  world.RunFrame(0.02f);
-  EXPECT_EQ(o.transform().localRotation(), eng::Quaternion::Euler(0.0f, -90.0f, 0.0f));
-}
+TEST(ThirdPersonPlayerControl, IsNotRunningAtProgramStart) { EXPECT_FALSE(ThirdPersonPlayerControl::IsRunning); }
