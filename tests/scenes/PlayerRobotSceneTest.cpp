@@ -30,6 +30,24 @@ TEST(PlayerRobotScene, EveryRobotMissionLevelOfTheCityBuildHasTheRobot) {
   }
 }
 
+// On foot the robot walks forward (world +Z) on the level's ground from the
+// first frame: about 0.8 units in its first 3 s.
+TEST(PlayerRobotScene, InEveryRobotMissionLevelTheRobotWalksForwardOnTheGround) {
+  eng::World world;
+  world.SetBuild(scenes::MakeBuild("city"));
+  for (int index = 4; index < static_cast<int>(world.build().scenes.size()); ++index) {
+    SCOPED_TRACE(index);
+    world.LoadSceneNow(index);
+    world.RunFrame(kFrame);
+    eng::Transform& robot = world.FindWithTag("Player")->transform();
+    const eng::Vector3 start = robot.position();
+    world.RunFor(3.0, kFrame);
+    EXPECT_NEAR(robot.position().z - start.z, 0.8f, 0.1f);
+    EXPECT_NEAR(robot.position().y, start.y, 0.01f);
+    EXPECT_NEAR(robot.position().x, start.x, 0.01f);
+  }
+}
+
 // The intro and the time-up cut show the vehicle camera's fixed points; in
 // between, from the play button on, the orbit camera follows the robot.
 TEST(PlayerRobotScene, CutsOfTheVehicleCameraShowOverTheOrbitCamera) {
