@@ -10,15 +10,23 @@
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
-}  // namespace
 
-TEST(PlayerRobotScene, EveryRobotMissionLevelOfTheCityBuildHasTheRobot) {
+// Runs `check` in each robot-mission level of the city build after its first frame.
+template <class Check>
+void ForEachMissionLevel(Check check) {
   eng::World world;
   world.SetBuild(scenes::MakeBuild("city"));
   for (int index = 4; index < static_cast<int>(world.build().scenes.size()); ++index) {
     SCOPED_TRACE(index);
     world.LoadSceneNow(index);
     world.RunFrame(kFrame);
+    check(world);
+  }
+}
+}  // namespace
+
+TEST(PlayerRobotScene, EveryRobotMissionLevelOfTheCityBuildHasTheRobot) {
+  ForEachMissionLevel([](eng::World& world) {
     ASSERT_EQ(world.FindAllWithTag("Player").size(), 1u);
     eng::GameObject& player = *world.FindWithTag("Player");
     EXPECT_EQ(player.name(), "char_shadow");
@@ -27,25 +35,20 @@ TEST(PlayerRobotScene, EveryRobotMissionLevelOfTheCityBuildHasTheRobot) {
     EXPECT_NE(world.FindWithTag("walkonly"), nullptr);
     EXPECT_EQ(world.FindWithTag("MainCamera")->GetComponent<ThirdPersonOrbitCam>()->player.get(),
               &player.transform());
-  }
+  });
 }
 
 // On foot the robot walks forward (world +Z) on the level's ground from the
 // first frame: about 0.8 units in its first 3 s.
 TEST(PlayerRobotScene, InEveryRobotMissionLevelTheRobotWalksForwardOnTheGround) {
-  eng::World world;
-  world.SetBuild(scenes::MakeBuild("city"));
-  for (int index = 4; index < static_cast<int>(world.build().scenes.size()); ++index) {
-    SCOPED_TRACE(index);
-    world.LoadSceneNow(index);
-    world.RunFrame(kFrame);
+  ForEachMissionLevel([](eng::World& world) {
     eng::Transform& robot = world.FindWithTag("Player")->transform();
     const eng::Vector3 start = robot.position();
     world.RunFor(3.0, kFrame);
     EXPECT_NEAR(robot.position().z - start.z, 0.8f, 0.1f);
     EXPECT_NEAR(robot.position().y, start.y, 0.01f);
     EXPECT_NEAR(robot.position().x, start.x, 0.01f);
-  }
+  });
 }
 
 // The intro and the time-up cut show the vehicle camera's fixed points; in
