@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -9,6 +11,7 @@
 #include "engine/nav/NavWalkable.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/time/Time.h"
@@ -215,3 +218,31 @@ TEST_F(DoorScene, SwitchedOffAgentHandsTheBodyBackWithItsLastVelocity) {
 }  // namespace
 
 ENG_NO_OPERATIONS(DoorLog, eng::Component)
+
+// Records the tags of the objects that touched it.
+class TouchLog : public eng::Component {
+  ENG_COMPONENT_NO_OPS(TouchLog, eng::Component)
+ public:
+  std::vector<std::string> tags;
+  void OnCollisionEnter(const eng::Collision& c) override { tags.push_back(c.tag()); }
+};
+
+TEST(NavDrivenBody, ADrivenBodyStillMeetsKinematicBodies) {
+  eng::World w;
+  auto& walker = w.CreateObject("walker");
+  auto* rb = walker.AddComponent<eng::Rigidbody>();
+  rb->setUseGravity(false);
+  walker.AddComponent<eng::SphereCollider>()->setRadius(0.5f);
+  walker.AddComponent<eng::NavAgent>();
+  auto* log = walker.AddComponent<TouchLog>();
+  auto& fist = w.CreateObject("fist");
+  fist.setTag("fist");
+  fist.transform().setPosition({0, 0, 5});
+  fist.AddComponent<eng::Rigidbody>()->setIsKinematic(true);
+  fist.AddComponent<eng::SphereCollider>()->setRadius(0.3f);
+  w.RunFrames(2, 0.02f);
+  fist.transform().setPosition({0, 0, 0.6f});
+  w.RunFrames(2, 0.02f);
+  ASSERT_EQ(log->tags.size(), 1u);
+  EXPECT_EQ(log->tags[0], "fist");
+}
