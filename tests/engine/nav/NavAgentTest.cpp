@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/math/Quaternion.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavWalkable.h"
 #include "engine/nav/NavWorld.h"
@@ -245,4 +246,15 @@ TEST(NavDrivenBody, ADrivenBodyStillMeetsKinematicBodies) {
   w.RunFrames(2, 0.02f);
   ASSERT_EQ(log->tags.size(), 1u);
   EXPECT_EQ(log->tags[0], "fist");
+}
+
+TEST_F(NavScene, TurningTheObjectEveryFrameDoesNotHoldTheAgentOnTheMesh) {
+  Load(false);
+  ASSERT_TRUE(agent->isOnNavMesh());
+  agent->SetDestination({0, 0, 6});
+  for (int i = 0; i < 60; ++i) {
+    agent->transform().setRotation(eng::Quaternion::Euler(0, 11.0f * static_cast<float>(i), 0));
+    w.RunFrame(kDt);
+  }
+  EXPECT_GT(pos().z, -1.0f);  // two seconds at its speed, not held at the start
 }
