@@ -95,6 +95,23 @@ INSTANTIATE_TEST_SUITE_P(Numbers, FighterTest,
                          ::testing::Values(FighterCase{1, true, false}, FighterCase{2, false, true},
                                            FighterCase{3, false, true}, FighterCase{4, true, true}));
 
+TEST_F(EnemyLevel, ASecondTouchWithinTwoSecondsShowsThePunchAgain) {
+  scenes::Gangster g = Add(GangsterKind::Fighter, 1, {0, 0, 0});
+  Frames(2);
+  PlayerAt({0, 0, 0.9f});
+  Frames(2);
+  PlayerAt(kAway);
+  Seconds(1.0);
+  PlayerAt({0, 0, 0.9f});
+  Frames(2);
+  PlayerAt(kAway);
+  Seconds(1.0);
+  EXPECT_TRUE(g.weapon->activeSelf());
+  g.weapon->SetActive(false);  // as a hit would
+  Seconds(1.0);
+  EXPECT_TRUE(g.weapon->activeSelf());  // the second contact's routine
+}
+
 TEST_F(EnemyLevel, LeavingAFightAgainZoneEndsInTheWalkingState) {
   scenes::Gangster g = Add(GangsterKind::Fighter, 1, {0, 0, 0});
   g.followZone->SetActive(true);

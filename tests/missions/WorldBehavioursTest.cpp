@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
@@ -17,6 +19,7 @@
 #include "missions/CamrotationController.h"
 #include "missions/CharterScript.h"
 #include "missions/ContactLoggers.h"
+#include "missions/FinishLine.h"
 #include "missions/DestroyObject.h"
 #include "missions/LookAtComponents.h"
 #include "missions/NewBehaviourScript.h"
@@ -432,6 +435,45 @@ TEST(ContactsTest, TheMessageShowsOnTheFifthContactWithTheCoupeOnly) {
   Touch(coupe);
   EXPECT_FALSE(message.activeSelf());
   EXPECT_EQ(counter->count, 6);
+}
+
+TEST(ContactsTest, LoggersAndTheFinishLineReactToEveryContact) {
+  eng::World world;
+  eng::GameObject& line = world.CreateObject("Finish");
+  line.AddComponent<eng::BoxCollider>();
+  line.AddComponent<ColissionExit>();
+  auto* source = line.AddComponent<eng::AudioSource>();
+  source->playOnAwake = false;
+  line.AddComponent<FinishLine>()->clip = {"cheer", 1.0f};
+  eng::GameObject& car = world.CreateObject("Racer");
+  car.transform().setPosition({0, 10, 0});
+  car.AddComponent<eng::BoxCollider>();
+  car.AddComponent<eng::Rigidbody>()->setUseGravity(false);
+  for (int i = 0; i < 2; ++i) {
+    car.transform().setPosition({0, 0.5f, 0});
+    world.RunFrames(2, kDt);
+    car.transform().setPosition({0, 10, 0});
+    car.GetComponent<eng::Rigidbody>()->setVelocity({});
+    world.RunFrames(2, kDt);
+  }
+  EXPECT_TRUE(eng::Log::Contains("bFinish and Racer"));
+  EXPECT_TRUE(eng::Log::Contains("aFinish and Racer are no longer colliding"));
+  ASSERT_EQ(source->plays().size(), 2u);
+  EXPECT_EQ(source->plays()[0].clip, "cheer");
+}
+
+TEST(SpinnersTest, MovingCaarDrivesForwardAndRollsAboutItsForwardAxis) {
+  eng::World world;
+  eng::GameObject& car = world.CreateObject("Caar");
+  car.transform().setRotation(eng::Quaternion::Euler(0, 90, 0));
+  auto* mover = car.AddComponent<MovingCaar>();
+  mover->speed = 4.0f;
+  mover->RotateSpeed = 90.0f;
+  world.RunFor(1.0, kDt);
+  EXPECT_NEAR(car.transform().position().x, 4.0f, 1e-3f);
+  EXPECT_NEAR(car.transform().forward().x, 1.0f, 1e-4f);
+  EXPECT_NEAR(std::abs(car.transform().up().z), 1.0f, 1e-3f);  // a quarter roll
+  EXPECT_NEAR(car.transform().up().y, 0.0f, 1e-3f);
 }
 
 }  // namespace
