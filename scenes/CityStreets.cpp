@@ -107,19 +107,19 @@ void checkpoints(eng::World& w, CityStreets& s, const Vector3& origin) {
 
 Gangster gangster(eng::World& w, CityStreets& s, GangsterKind kind, int number, const Vector3& at, float yaw,
                   eng::Image& icon, GameObject* path = nullptr) {
-  GangsterSpec spec;
-  spec.kind = kind;
-  spec.number = number;
-  spec.at = at;
-  spec.yaw = yaw;
-  if (GameObject* player = w.FindWithTag("Player")) spec.player = &player->transform();
-  spec.path = path;
-  spec.icon = &icon;
+  GangsterSetup setup;
+  setup.kind = kind;
+  setup.number = number;
+  setup.at = at;
+  setup.yaw = yaw;
+  if (GameObject* player = w.FindWithTag("Player")) setup.player = &player->transform();
+  setup.path = path;
+  setup.icon = &icon;
   if (kind == GangsterKind::Gunman) {
     GameObject* shot = w.Find("EnemyShot");
-    spec.shot = shot ? shot : &BuildEnemyShot(w);
+    setup.shot = shot ? shot : &BuildEnemyShot(w);
   }
-  s.gangsters.push_back(BuildGangster(w, spec));
+  s.gangsters.push_back(BuildGangster(w, setup));
   return s.gangsters.back();
 }
 

@@ -55,7 +55,7 @@ GameObject& zone(eng::World& w, const std::string& name, const Vector3& at, cons
   return o;
 }
 
-std::string kindName(const GangsterSpec& s) {
+std::string kindName(const GangsterSetup& s) {
   const std::string n = std::to_string(s.number);
   switch (s.kind) {
     case GangsterKind::Gunman: return "Gangster" + n + "_fire";
@@ -66,7 +66,7 @@ std::string kindName(const GangsterSpec& s) {
   return {};
 }
 
-std::string kindTag(const GangsterSpec& s) {
+std::string kindTag(const GangsterSetup& s) {
   const std::string n = std::to_string(s.number);
   switch (s.kind) {
     case GangsterKind::Gunman: return "Gangster" + n + "_Fire";
@@ -77,13 +77,13 @@ std::string kindTag(const GangsterSpec& s) {
 
 }  // namespace
 
-Gangster BuildGangster(eng::World& w, const GangsterSpec& spec) {
+Gangster BuildGangster(eng::World& w, const GangsterSetup& setup) {
   Gangster g;
-  const std::string n = std::to_string(spec.number);
-  GameObject& body = w.CreateObject(spec.name.empty() ? kindName(spec) : spec.name);
-  body.setTag(kindTag(spec));
-  body.transform().setPosition(spec.at);
-  body.transform().setRotation(eng::Quaternion::Euler(0.0f, spec.yaw, 0.0f));
+  const std::string n = std::to_string(setup.number);
+  GameObject& body = w.CreateObject(setup.name.empty() ? kindName(setup) : setup.name);
+  body.setTag(kindTag(setup));
+  body.transform().setPosition(setup.at);
+  body.transform().setRotation(eng::Quaternion::Euler(0.0f, setup.yaw, 0.0f));
   g.body = &body;
   g.anim = body.AddComponent<eng::Animator>();
   auto* rb = body.AddComponent<eng::Rigidbody>();
@@ -97,13 +97,13 @@ Gangster BuildGangster(eng::World& w, const GangsterSpec& spec) {
   g.agent->stoppingDistance = 1.0f;
   g.patrol = body.AddComponent<CharterScript>();
   g.patrol->speed = 2.0f;
-  g.patrol->pathsGiven = spec.path;
-  g.patrol->setEnabled(spec.path != nullptr);
+  g.patrol->pathsGiven = setup.path;
+  g.patrol->setEnabled(setup.path != nullptr);
   g.follow = body.AddComponent<thegoal_qx08>();
-  g.follow->goal = spec.player;
+  g.follow->goal = setup.player;
   g.follow->setEnabled(false);
   g.look = body.AddComponent<lookatplayer>();
-  g.look->target = spec.player;
+  g.look->target = setup.player;
   g.look->setEnabled(false);
   g.lookEnemy = body.AddComponent<lookatenemy>();
   g.lookEnemy->enemy = &body.transform();
@@ -113,19 +113,19 @@ Gangster BuildGangster(eng::World& w, const GangsterSpec& spec) {
   gun.setTag("Gangster" + n + "_shot");
   g.gun = &gun;
   g.iconHolder = &part(w, "MinimapIcon", body, {});
-  if (spec.icon) {
+  if (setup.icon) {
     g.mapIcon = g.iconHolder->AddComponent<MakeMapobject>();
-    g.mapIcon->image = spec.icon;
+    g.mapIcon->image = setup.icon;
   }
   g.healthBar = &part(w, "HealthBar", body, {0.0f, 2.4f, 0.0f});
   g.healthBar->AddComponent<eng::Image>()->setFillAmount(1.0f);
 
   const Vector3 ahead = body.transform().position() + body.transform().forward() * 3.0f;
-  switch (spec.kind) {
+  switch (setup.kind) {
     case GangsterKind::Gunman: {
       g.flash = &part(w, "flash", gun, {}, false);
       g.gunMover = gun.AddComponent<Mover>();
-      g.gunMover->shot = spec.shot;
+      g.gunMover->shot = setup.shot;
       g.gunMover->fireparticle = g.flash;
       g.gunMover->shotspawn = &gun.transform();
       g.gunMover->setEnabled(false);
@@ -140,7 +140,7 @@ Gangster BuildGangster(eng::World& w, const GangsterSpec& spec) {
     }
     case GangsterKind::AxeMan:
     case GangsterKind::StickMan: {
-      g.weapon = &weapon(w, (spec.kind == GangsterKind::AxeMan ? "Axe" : "Stick") + n, body);
+      g.weapon = &weapon(w, (setup.kind == GangsterKind::AxeMan ? "Axe" : "Stick") + n, body);
       g.followZone = &zone(w, "Walk active_gangster" + n + "_axeman", ahead, {8.0f, 4.0f, 8.0f});
       g.followZone->AddComponent<Axeman_Walk>()->Gangster = &body;
       g.exitZone = &zone(w, "Exit_axeman" + n, ahead, {30.0f, 4.0f, 30.0f});

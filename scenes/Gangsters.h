@@ -42,7 +42,7 @@ namespace scenes {
 
 enum class GangsterKind { Gunman, Fighter, AxeMan, StickMan };
 
-struct GangsterSpec {
+struct GangsterSetup {
   GangsterKind kind = GangsterKind::Gunman;
   int number = 1;  // 1..4
   eng::Vector3 at;
@@ -74,7 +74,7 @@ struct Gangster {
   MakeMapobject* mapIcon = nullptr;
 };
 
-Gangster BuildGangster(eng::World& w, const GangsterSpec& spec);
+Gangster BuildGangster(eng::World& w, const GangsterSetup& setup);
 
 // The enemy shot template "EnemyShot" (tag "bolt"), under an inactive holder:
 // a small body without gravity that flies forward and goes after 6 s.

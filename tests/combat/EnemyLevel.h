@@ -48,15 +48,15 @@ struct EnemyLevel : ::testing::Test {
   }
 
   scenes::Gangster Add(scenes::GangsterKind kind, int number, const eng::Vector3& at, eng::GameObject* path = nullptr) {
-    scenes::GangsterSpec spec;
-    spec.kind = kind;
-    spec.number = number;
-    spec.at = at;
-    spec.player = &player->transform();
-    spec.path = path;
-    spec.icon = icon;
-    spec.shot = shot;
-    return scenes::BuildGangster(world, spec);
+    scenes::GangsterSetup setup;
+    setup.kind = kind;
+    setup.number = number;
+    setup.at = at;
+    setup.player = &player->transform();
+    setup.path = path;
+    setup.icon = icon;
+    setup.shot = shot;
+    return scenes::BuildGangster(world, setup);
   }
 
   // Places the player (its body stopped) or the fist.
