@@ -116,8 +116,8 @@ Gangster gangster(eng::World& w, CityStreets& s, GangsterKind kind, int number, 
   setup.path = path;
   setup.icon = &icon;
   if (kind == GangsterKind::Gunman) {
-    GameObject* shot = w.Find("EnemyShot");
-    setup.shot = shot ? shot : &BuildEnemyShot(w);
+    if (!s.shot) s.shot = &BuildEnemyShot(w);
+    setup.shot = s.shot;
   }
   s.gangsters.push_back(BuildGangster(w, setup));
   return s.gangsters.back();

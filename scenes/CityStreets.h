@@ -25,6 +25,7 @@ struct CityStreets {
   std::vector<Gangster> gangsters;
   eng::GameObject* minimap = nullptr;
   eng::GameObject* arrow = nullptr;
+  eng::GameObject* shot = nullptr;  // the gunmen's shot template
 };
 
 // `level` is the level's number (1 for "Level1").
