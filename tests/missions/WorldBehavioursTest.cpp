@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -98,6 +99,24 @@ TEST(CharterScriptTest, OneWaypointEndsThereAndAnEmptyPathStaysStill) {
   none.world.RunFor(1.0, kDt);
   EXPECT_NEAR(none.at().x, 1.0f, 1e-6f);
   EXPECT_NEAR(none.at().z, 1.0f, 1e-6f);
+}
+
+TEST(CharterScriptTest, TwoWaypointsMakeAShuttleThatFacesEachInTurn) {
+  Path p({{0.0f, 0.0f, 4.0f}, {0.0f, 0.0f, -4.0f}}, 8.0f);
+  bool facedUp = false, facedDown = false;
+  float highest = -10.0f, lowest = 10.0f;
+  for (int i = 0; i < 200; ++i) {
+    p.world.RunFrame(kDt);
+    const float fz = p.walker->transform().forward().z;
+    facedUp |= fz > 0.999f;
+    facedDown |= fz < -0.999f;
+    highest = std::max(highest, p.at().z);
+    lowest = std::min(lowest, p.at().z);
+  }
+  EXPECT_TRUE(facedUp);
+  EXPECT_TRUE(facedDown);
+  EXPECT_NEAR(highest, 4.0f, 1e-3f);
+  EXPECT_NEAR(lowest, -4.0f, 1e-3f);
 }
 
 struct ProbeCase {
