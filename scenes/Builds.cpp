@@ -1,6 +1,7 @@
 #include "scenes/Builds.h"
 
 #include "engine/core/World.h"
+#include "scenes/CityStreets.h"
 #include "scenes/DogRunLevels.h"
 #include "scenes/LevelScaffold.h"
 #include "scenes/Placeholders.h"
@@ -33,8 +34,11 @@ eng::Build cityBuild() {
   b.scenes.push_back({"MissionSelection", BuildMissionSelection});
   const std::vector<std::string> levels = numbered("Level", 9);
   b.scenes.push_back({"LevelSelection", [levels](eng::World& w) { BuildLevelSelection(w, levels, false); }});
-  for (const std::string& level : levels)
-    b.scenes.push_back({level, [](eng::World& w) { BuildMissionLevel(w); }});
+  for (size_t i = 0; i < levels.size(); ++i)
+    b.scenes.push_back({levels[i], [i](eng::World& w) {
+                          BuildMissionLevel(w);
+                          BuildCityStreets(w, static_cast<int>(i) + 1);
+                        }});
   return b;
 }
 

@@ -14,7 +14,8 @@
 // - Switched off or deactivated, the agent leaves the crowd at once (it stops
 //   dead) and keeps its destination; switched on again it is placed where
 //   its object stands and walks on to that destination.
-// - Moving the object by its transform (or Warp) places the agent there.
+// - Moving the object by its transform (or Warp) places the agent there;
+//   turning it only does not.
 // - A rigid body on the agent's object is driven while the agent is on: it
 //   moves as a kinematic body that follows the agent, at the agent's
 //   velocity (it still meets triggers and pushes dynamic bodies). Switched
@@ -78,6 +79,7 @@ class NavAgent : public Component {
     int slot = -1;   // index in the world's agent list
     int crowd = -1;  // Detour crowd index, -1 when moving without a mesh
     uint64_t version = 0;  // transform version after the last write
+    Vector3 placedAt;      // position after the last write
     Ref<Rigidbody> body;   // the driven body on the object, if any
     Link() = default;
     Link(const Link&) {}

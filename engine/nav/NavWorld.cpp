@@ -225,6 +225,7 @@ void NavWorld::Place(NavAgent& agent) {
   }
   link.crowd = -1;
   link.version = agent.transform().version();
+  link.placedAt = agent.transform().position();
   agent.velocity_ = Vector3::zero();
   if (impl_->crowd) {
     const Vector3 feet = agent.transform().position() - Vector3::up() * agent.baseOffset;
@@ -274,9 +275,13 @@ void NavWorld::FrameUpdate(float dt) {
   if (dt <= 0.0f) return;
   for (size_t i = 0; i < agents_.size(); ++i) {
     NavAgent& a = *agents_[i];
-    if (a.transform().version() != a.link_.version) {  // moved by someone else
-      drive(a);
-      Place(a);
+    if (a.transform().version() != a.link_.version) {
+      if (a.transform().position() == a.link_.placedAt) {
+        a.link_.version = a.transform().version();  // only turned
+      } else {  // moved by someone else
+        drive(a);
+        Place(a);
+      }
     }
     if (a.link_.crowd < 0) {
       moveStraight(a, dt);
@@ -315,6 +320,7 @@ void NavWorld::moveStraight(NavAgent& a, float dt) {
   t.setPosition(pos + dir * step);
   Face(a, a.velocity_, dt);
   a.link_.version = t.version();
+  a.link_.placedAt = t.position();
 }
 
 void NavWorld::readBack(NavAgent& a, float dt) {
@@ -348,6 +354,7 @@ void NavWorld::readBack(NavAgent& a, float dt) {
   t.setPosition(pos + Vector3::up() * a.baseOffset);
   Face(a, a.velocity_, dt);
   a.link_.version = t.version();
+  a.link_.placedAt = t.position();
 }
 
 }  // namespace eng

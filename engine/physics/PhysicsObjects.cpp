@@ -97,7 +97,11 @@ bool PhysicsObjects::isTrigger(const btCollisionObject& o) const {
 }
 
 bool PhysicsObjects::isDynamic(const btCollisionObject& o) const {
-  return o.getUserIndex2() == kBodyObject && !o.isStaticOrKinematicObject();
+  if (o.getUserIndex2() != kBodyObject) return false;
+  if (!o.isStaticOrKinematicObject()) return true;
+  // A dynamic body that a nav agent drives still pairs as a dynamic one.
+  const Rigidbody* rb = bodies[static_cast<size_t>(o.getUserIndex())].rb;
+  return rb && !rb->isKinematic();
 }
 
 int PhysicsObjects::layerOf(const btCollisionObject& o) const {

@@ -22,7 +22,7 @@
 //   body's write-back also marks its compound members synced, so a member
 //   is re-measured only when its own pose, not only its body's, changed.
 // - Pairs: parts of one body never pair; a pair with no trigger needs a
-//   dynamic body; every pair needs a rigid body on at least one side
+//   dynamic body (one a nav agent drives counts); every pair needs a rigid body on at least one side
 //   (kinematic counts), so body-less static colliders, triggers among them,
 //   never pair; ignored layer pairs never pair.
 #include <cstdint>

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/math/Quaternion.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavWalkable.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/time/Time.h"
@@ -215,3 +219,42 @@ TEST_F(DoorScene, SwitchedOffAgentHandsTheBodyBackWithItsLastVelocity) {
 }  // namespace
 
 ENG_NO_OPERATIONS(DoorLog, eng::Component)
+
+// Records the tags of the objects that touched it.
+class TouchLog : public eng::Component {
+  ENG_COMPONENT_NO_OPS(TouchLog, eng::Component)
+ public:
+  std::vector<std::string> tags;
+  void OnCollisionEnter(const eng::Collision& c) override { tags.push_back(c.tag()); }
+};
+
+TEST(NavDrivenBody, ADrivenBodyStillMeetsKinematicBodies) {
+  eng::World w;
+  auto& walker = w.CreateObject("walker");
+  auto* rb = walker.AddComponent<eng::Rigidbody>();
+  rb->setUseGravity(false);
+  walker.AddComponent<eng::SphereCollider>()->setRadius(0.5f);
+  walker.AddComponent<eng::NavAgent>();
+  auto* log = walker.AddComponent<TouchLog>();
+  auto& fist = w.CreateObject("fist");
+  fist.setTag("fist");
+  fist.transform().setPosition({0, 0, 5});
+  fist.AddComponent<eng::Rigidbody>()->setIsKinematic(true);
+  fist.AddComponent<eng::SphereCollider>()->setRadius(0.3f);
+  w.RunFrames(2, 0.02f);
+  fist.transform().setPosition({0, 0, 0.6f});
+  w.RunFrames(2, 0.02f);
+  ASSERT_EQ(log->tags.size(), 1u);
+  EXPECT_EQ(log->tags[0], "fist");
+}
+
+TEST_F(NavScene, TurningTheObjectEveryFrameDoesNotHoldTheAgentOnTheMesh) {
+  Load(false);
+  ASSERT_TRUE(agent->isOnNavMesh());
+  agent->SetDestination({0, 0, 6});
+  for (int i = 0; i < 60; ++i) {
+    agent->transform().setRotation(eng::Quaternion::Euler(0, 11.0f * static_cast<float>(i), 0));
+    w.RunFrame(kDt);
+  }
+  EXPECT_GT(pos().z, -1.0f);  // two seconds at its speed, not held at the start
+}

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "app/Script.h"
+#include "app/ScriptPlayer.h"
+#include "combat/MeleeContacts.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/time/Time.h"
+#include "missions/thegoal_qx08.h"
+#include "scenes/Builds.h"
+
+namespace {
+std::string ReadScript(const std::string& name) {
+  std::ifstream in(std::string(GAME_SOURCE_DIR) + "/playthrough/" + name);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<double> TimesOf(const eng::Trace& trace, const std::string& kind, const std::string& text) {
+  std::vector<double> times;
+  for (const eng::TraceEvent& e : trace.events())
+    if (e.kind == kind && e.text == text) times.push_back(e.time);
+  return times;
+}
+
+// When each step of the engagement was first seen, sampled after every frame.
+struct Seen {
+  double armed = -1, axeLive = -1, following = -1, lastInZone = -1;
+  bool armedBeforeAxe = false, onMesh = false, passedGunman = false;
+  float axemanStartZ = 0, axemanEndZ = 0;
+};
+}  // namespace
+
+TEST(GangstersPlaythrough, TheRobotArmsAndPassesAnAxeManWhoFollowsAndAGunmanFiresAtItsRate) {
+  const std::string script = ReadScript("gangsters.txt");
+  ASSERT_FALSE(script.empty());
+  eng::World world;
+  world.SetBuild(scenes::MakeBuild("city"));
+  world.LoadSceneNow(0);
+  world.RunFrame(1.0f / 60.0f);
+
+  Seen seen;
+  bool first = true;
+  auto sample = [&] {
+    eng::GameObject* player = world.FindWithTag("Player");
+    eng::GameObject* axeman = world.Find("AxeMan1");
+    eng::GameObject* gunman = world.Find("Gangster1_fire");
+    if (!player || !axeman || !gunman) return;
+    const double now = eng::Time::time();
+    const eng::Vector3 robot = player->transform().position();
+    if (first) seen.axemanStartZ = axeman->transform().position().z;
+    first = false;
+    seen.axemanEndZ = axeman->transform().position().z;
+    seen.onMesh |= axeman->GetComponent<eng::NavAgent>()->isOnNavMesh();
+    eng::GameObject* axe = world.Find("Axe1");
+    if (seen.armed < 0 && axeman->GetComponent<AgainFight>()->enabled()) {
+      seen.armed = now;
+      seen.armedBeforeAxe = axe == nullptr;
+    }
+    if (seen.axeLive < 0 && axe && axe->GetComponent<eng::CapsuleCollider>()->enabled()) seen.axeLive = now;
+    if (seen.following < 0 && axeman->GetComponent<thegoal_qx08>()->enabled()) seen.following = now;
+    if (eng::GameObject* zone = world.Find("Walk active_gangster1_axeman")) {
+      eng::Bounds b = zone->GetComponent<eng::BoxCollider>()->bounds();
+      if (std::abs(robot.x - b.center.x) < b.extents.x + 0.5f && std::abs(robot.z - b.center.z) < b.extents.z + 0.5f)
+        seen.lastInZone = now;
+    }
+    seen.passedGunman |= robot.z > gunman->transform().position().z;
+  };
+  std::ostringstream err;
+  app::ScriptPlayer player(world, 1.0f / 60.0f, err, sample);
+  player.Play(app::ParseScript(script));
+  EXPECT_EQ(player.errors(), 0) << err.str();
+  const eng::Trace& trace = world.trace();
+
+  // The punch arms him; the touch draws the axe, harmless for its first 2 s.
+  EXPECT_TRUE(seen.armedBeforeAxe);
+  const std::vector<double> axeOut = TimesOf(trace, "object", "Axe1 on");
+  ASSERT_EQ(axeOut.size(), 1u);
+  EXPECT_GT(axeOut[0], seen.armed);
+  EXPECT_NEAR(seen.axeLive - axeOut[0], 2.0, 0.02);
+  EXPECT_TRUE(trace.Contains("object", "Walk active_gangster1_axeman on"));
+
+  // He follows 2 s after the robot left his follow zone, walking the streets' mesh.
+  ASSERT_GT(seen.following, 0.0);
+  EXPECT_NEAR(seen.following - seen.lastInZone, 2.0, 0.1);  // the exit shows a step or so later
+  eng::GameObject* axeman = world.Find("AxeMan1");
+  EXPECT_EQ(axeman->GetComponent<eng::Animator>()->currentState(), "walking_inPlace");
+  EXPECT_TRUE(seen.onMesh);
+  EXPECT_GT(seen.axemanEndZ, seen.axemanStartZ + 5.0f);
+
+  // The gunman fired from the level's first frame at his rate, never faster.
+  EXPECT_TRUE(seen.passedGunman);
+  const std::vector<double> shots = TimesOf(trace, "object", "flash on");
+  ASSERT_GE(shots.size(), 15u);
+  for (size_t i = 1; i < shots.size(); ++i) {
+    EXPECT_GE(shots[i] - shots[i - 1], 0.5 - 1e-6);
+    EXPECT_LE(shots[i] - shots[i - 1], 0.5 + 1.0 / 60.0 + 1e-6);
+  }
+  EXPECT_GE(TimesOf(trace, "object", "flash off").size() + 1, shots.size());  // the last may still be up
+  EXPECT_LE(world.FindAllWithTag("bolt").size(), 13u);  // each shot goes 6 s after it starts
+  EXPECT_FALSE(trace.Contains("log", "missing reference"));
+}
