@@ -125,7 +125,7 @@ Gangster gangster(eng::World& w, CityStreets& s, GangsterKind kind, int number, 
 
 // Level2: the robot's run meets an axe man and then passes an armed gunman.
 void engagementStreet(eng::World& w, CityStreets& s, eng::Image& icon) {
-  gangster(w, s, GangsterKind::AxeMan, 1, {-4.5f, 0.0f, -6.6f}, 180.0f, icon);
+  gangster(w, s, GangsterKind::AxeMan, 1, {-4.5f, 0.0f, -5.95f}, 180.0f, icon);
   Gangster gunman = gangster(w, s, GangsterKind::Gunman, 1, {3.0f, 0.0f, 20.0f}, -90.0f, icon);
   gunman.gunMover->setEnabled(true);
   gunman.look->setEnabled(true);
