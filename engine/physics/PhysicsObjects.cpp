@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ContactTracker.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace eng {
@@ -123,6 +124,47 @@ Collider* PhysicsObjects::colliderOf(const btCollisionObject& o, int child) cons
   return colliders[static_cast<size_t>(b.children[static_cast<size_t>(child)])].collider;
 }
 
+int PhysicsObjects::slotOf(const btCollisionObject& o, int child) const {
+  if (o.getUserIndex2() == kOwnObject) return o.getUserIndex();
+  const BodyRec& b = bodies[static_cast<size_t>(o.getUserIndex())];
+  if (b.only >= 0) return b.only;
+  if (child < 0 || child >= static_cast<int>(b.children.size())) return -1;
+  return b.children[static_cast<size_t>(child)];
+}
+
+const PhysicsObjects::ColliderRec& PhysicsObjects::current(int slot) {
+  ColliderRec& r = colliders[static_cast<size_t>(slot)];
+  const BodyRec* b = r.body >= 0 ? &bodies[static_cast<size_t>(r.body)] : nullptr;
+  if (r.readAt > r.changedAt && (!b || r.readAt > b->changedAt)) return r;
+  const Collider& c = *r.collider;
+  r.gone = c.destroyed() || c.gameObject().destroyed();
+  r.trigger = c.isTrigger();
+  r.heard = static_cast<uint8_t>(ContactTracker::Heard(c, b ? b->rb : nullptr));
+  r.readAt = ++changes;
+  return r;
+}
+
+// Marks the records of the object's colliders and body as changed.
+void PhysicsObjects::Changed(const GameObject& o, ObjectChange what) {
+  if (what == ObjectChange::Layer) {
+    layersChanged = true;
+    return;
+  }
+  if (what == ObjectChange::Name || what == ObjectChange::Tag) return;  // nothing kept depends on them
+  const uint64_t at = ++changes;
+  for (const auto& comp : o.components()) {
+    if (const auto* c = dynamic_cast<const Collider*>(comp.get())) {
+      const int i = c->link_.index;
+      if (i >= 0 && i < static_cast<int>(colliders.size()) && colliders[static_cast<size_t>(i)].collider == c)
+        colliders[static_cast<size_t>(i)].changedAt = at;
+    } else if (const auto* rb = dynamic_cast<const Rigidbody*>(comp.get())) {
+      const int i = rb->link_.index;
+      if (i >= 0 && i < static_cast<int>(bodies.size()) && bodies[static_cast<size_t>(i)].rb == rb)
+        bodies[static_cast<size_t>(i)].changedAt = at;
+    }
+  }
+}
+
 Rigidbody* PhysicsObjects::bodyOfCollider(const Collider& c) const {
   if (!c.link_.linked()) return c.attachedRigidbody();
   const int body = colliders[static_cast<size_t>(c.link_.index)].body;
@@ -201,6 +243,7 @@ void PhysicsObjects::rebuildCompound(BodyRec& b) {
     cs.addChildShape(poseOf(c.geom), c.shape.get());
   }
   b.direct = false;
+  b.only = b.children.size() == 1 ? b.children[0] : -1;
   if (b.children.size() == 1) {
     const ColliderGeometry& g = colliders[static_cast<size_t>(b.children[0])].geom;
     b.direct = g.center.sqrMagnitude() < 1e-12f && g.rotation == Quaternion::identity();
@@ -247,6 +290,7 @@ void PhysicsObjects::makeOwnObject(ColliderRec& r, int slot) {
 void PhysicsObjects::place(int slot) {
   ColliderRec& r = colliders[static_cast<size_t>(slot)];
   r.body = attachTarget(*r.collider);
+  r.readAt = 0;
   ColliderGeometry world = ColliderGeometry::Of(*r.collider);
   r.version = r.collider->transform().version();
   r.layer = r.collider->layer();
@@ -273,6 +317,7 @@ void PhysicsObjects::unplace(int slot) {
     rebuildCompound(b);
   }
   r.body = -1;
+  r.readAt = 0;
   r.child = -1;
   r.shape.reset();
 }
@@ -284,6 +329,7 @@ void PhysicsObjects::AddCollider(Collider& c) {
   if (c.link_.id == 0) c.link_.id = nextId++;
   c.link_.index = slot;
   colliders[static_cast<size_t>(slot)].collider = &c;
+  colliders[static_cast<size_t>(slot)].id = c.link_.id;
   colliders[static_cast<size_t>(slot)].object = &c.gameObject();
   ++colliderCount;
   place(slot);
@@ -350,7 +396,10 @@ void PhysicsObjects::RemoveBody(Rigidbody& rb) {
   b.children.clear();
   for (int c : members) place(c);
   for (auto& other : colliders)
-    if (other.collider && other.own && other.body == slot) other.body = attachTarget(*other.collider);
+    if (other.collider && other.own && other.body == slot) {
+      other.body = attachTarget(*other.collider);
+      other.readAt = 0;
+    }
   bodies[static_cast<size_t>(slot)] = {};
   freeBodies.push_back(slot);
   --bodyCount;
