@@ -125,17 +125,14 @@ Collider* PhysicsObjects::colliderOf(const btCollisionObject& o, int child) cons
 }
 
 int PhysicsObjects::slotOf(const btCollisionObject& o, int child) const {
-  if (o.getUserIndex2() == kOwnObject) return o.getUserIndex();
+  if (const int only = o.getUserIndex3(); only >= 0) return only;
   const BodyRec& b = bodies[static_cast<size_t>(o.getUserIndex())];
-  if (b.only >= 0) return b.only;
   if (child < 0 || child >= static_cast<int>(b.children.size())) return -1;
   return b.children[static_cast<size_t>(child)];
 }
 
-const PhysicsObjects::ColliderRec& PhysicsObjects::current(int slot) {
-  ColliderRec& r = colliders[static_cast<size_t>(slot)];
+const PhysicsObjects::ColliderRec& PhysicsObjects::reread(ColliderRec& r) {
   const BodyRec* b = r.body >= 0 ? &bodies[static_cast<size_t>(r.body)] : nullptr;
-  if (r.readAt > r.changedAt && (!b || r.readAt > b->changedAt)) return r;
   const Collider& c = *r.collider;
   r.gone = c.destroyed() || c.gameObject().destroyed();
   r.trigger = c.isTrigger();
@@ -169,17 +166,6 @@ Rigidbody* PhysicsObjects::bodyOfCollider(const Collider& c) const {
   if (!c.link_.linked()) return c.attachedRigidbody();
   const int body = colliders[static_cast<size_t>(c.link_.index)].body;
   return body >= 0 ? bodies[static_cast<size_t>(body)].rb : nullptr;
-}
-
-Rigidbody* PhysicsObjects::bodyMoving(const btCollisionObject& o, Vector3& velocity) const {
-  const int slot = bodyOf(o);
-  if (slot < 0) {
-    velocity = Vector3();
-    return nullptr;
-  }
-  const BodyRec& b = bodies[static_cast<size_t>(slot)];
-  velocity = b.kinematic ? Vector3() : b.preVelocity;
-  return b.rb;
 }
 
 // ---- poses ----------------------------------------------------------------------
@@ -244,6 +230,7 @@ void PhysicsObjects::rebuildCompound(BodyRec& b) {
   }
   b.direct = false;
   b.only = b.children.size() == 1 ? b.children[0] : -1;
+  b.body->setUserIndex3(b.only);
   if (b.children.size() == 1) {
     const ColliderGeometry& g = colliders[static_cast<size_t>(b.children[0])].geom;
     b.direct = g.center.sqrMagnitude() < 1e-12f && g.rotation == Quaternion::identity();
@@ -276,6 +263,7 @@ void PhysicsObjects::makeOwnObject(ColliderRec& r, int slot) {
   obj->setWorldTransform(poseOf(r.geom));
   obj->setUserIndex(slot);
   obj->setUserIndex2(kOwnObject);
+  obj->setUserIndex3(slot);
   obj->setUserPointer(r.collider);
   int flags = btCollisionObject::CF_STATIC_OBJECT;
   if (r.collider->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;

@@ -50,6 +50,7 @@ struct PhysicsObjects {
   // Collision objects say what they stand for in their user indices.
   static constexpr int kOwnObject = 0;   // userIndex = collider slot
   static constexpr int kBodyObject = 1;  // userIndex = body slot; child index = collider
+  // userIndex3: the collider slot when the object stands for one collider, else -1.
   static constexpr uint64_t kNever = ~uint64_t{0};
 
   struct ColliderRec {
@@ -126,11 +127,23 @@ struct PhysicsObjects {
   // Collider slot of a collision object's child, or -1.
   int slotOf(const btCollisionObject& o, int child) const;
   // The record of a collider slot, read again first if its objects changed.
-  const ColliderRec& current(int slot);
+  const ColliderRec& current(int slot) {
+    ColliderRec& r = colliders[static_cast<size_t>(slot)];
+    if (r.readAt > r.changedAt && (r.body < 0 || r.readAt > bodies[static_cast<size_t>(r.body)].changedAt)) return r;
+    return reread(r);
+  }
+  // A collider's body (or null) and that body's velocity before the step
+  // when it is dynamic (else zero).
+  Rigidbody* bodyMoving(const ColliderRec& r, Vector3& velocity) const {
+    if (r.body < 0) {
+      velocity = Vector3();
+      return nullptr;
+    }
+    const BodyRec& b = bodies[static_cast<size_t>(r.body)];
+    velocity = b.kinematic ? Vector3() : b.preVelocity;
+    return b.rb;
+  }
   Rigidbody* bodyOfCollider(const Collider& c) const;
-  // The body an object moves with (or null), and that body's velocity before
-  // the step when it is dynamic (else zero).
-  Rigidbody* bodyMoving(const btCollisionObject& o, Vector3& velocity) const;
 
   // Registration.
   void AddCollider(Collider& c);
@@ -161,6 +174,7 @@ struct PhysicsObjects {
   bool isDynamic(const btCollisionObject& o) const;
   int layerOf(const btCollisionObject& o) const;
   int attachTarget(const Collider& c) const;
+  const ColliderRec& reread(ColliderRec& r);
   void applySettings(BodyRec& b);
   void rebuildCompound(BodyRec& b);
   void syncBody(BodyRec& b);

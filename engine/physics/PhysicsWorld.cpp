@@ -121,8 +121,8 @@ void PhysicsWorld::collectPairs() {
     const float limit = trigger ? 0.0f : kTouchDistance;
     ContactTracker::Side side0{r0.collider, r0.id, nullptr, {}, r0.heard};
     ContactTracker::Side side1{r1.collider, r1.id, nullptr, {}, r1.heard};
-    side0.body = o.bodyMoving(*man.getBody0(), side0.velocity);
-    side1.body = o.bodyMoving(*man.getBody1(), side1.velocity);
+    side0.body = o.bodyMoving(r0, side0.velocity);
+    side1.body = o.bodyMoving(r1, side1.velocity);
     if (!tracker.Add(side0, side1, trigger)) continue;
     for (; i < points; ++i) {
       const btManifoldPoint& pt = man.getContactPoint(i);
