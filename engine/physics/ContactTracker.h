@@ -21,7 +21,11 @@
 // - Listening: a side listens when, at EndStep, its objects hold a live
 //   receiver of the pair's kind (trigger or collision callbacks). Events and
 //   contact copies are made only for listening sides; a receiver switched on
-//   during dispatch on a side that had none hears from the next step.
+//   during dispatch on a side that had none hears from the next step. What a
+//   side hears comes with the pair (Side::heard, Heard()); the physics world
+//   takes it from records the core's change reports keep current, so a
+//   receiver added, switched on or off or destroyed between steps counts
+//   from the next step.
 // - Snapshot: the other side as it stood at EndStep is what every handler of
 //   the step reads: Collider::tag(), name(), CompareTag() and
 //   activeInHierarchy() of the other collider, and the same on the
