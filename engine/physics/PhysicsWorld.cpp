@@ -93,9 +93,11 @@ void PhysicsWorld::collectPairs() {
     int touch = 0;
     while (touch < points && man->getContactPoint(touch).getDistance() >= kTouchDistance) ++touch;
     if (touch == points) continue;
-    const btManifoldPoint& first = man->getContactPoint(0);
-    const int s0 = o.slotOf(*man->getBody0(), first.m_index0);
-    const int s1 = o.slotOf(*man->getBody1(), first.m_index1);
+    // Child indices are read only for objects that stand for several colliders.
+    int s0 = man->getBody0()->getUserIndex3();
+    int s1 = man->getBody1()->getUserIndex3();
+    if (s0 < 0) s0 = o.slotOf(*man->getBody0(), man->getContactPoint(0).m_index0);
+    if (s1 < 0) s1 = o.slotOf(*man->getBody1(), man->getContactPoint(0).m_index1);
     if (s0 < 0 || s1 < 0 || s0 == s1) continue;
     found.push_back({s0, s1, man, touch});
   }
