@@ -30,6 +30,12 @@ void GameObject::setTag(std::string tag) {
   world_->OnTagChanged(*this, old);
 }
 
+void GameObject::setLayer(int layer) {
+  if (layer == layer_) return;
+  layer_ = layer;
+  world_->OnLayerChanged(*this);
+}
+
 void GameObject::SetActive(bool on) {
   if (activeSelf_ == on || destroying_) return;
   activeSelf_ = on;

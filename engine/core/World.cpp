@@ -362,12 +362,16 @@ Component* World::FindComponentByClass(std::string_view className) const {
 void World::OnNameChanged(GameObject& o, const std::string& oldName) {
   indexRemove(byName_, oldName, o);
   indexAdd(byName_, o.name_, o);
+  notify(o, ObjectChange::Name);
 }
 
 void World::OnTagChanged(GameObject& o, const std::string& oldTag) {
   indexRemove(byTag_, oldTag, o);
   indexAdd(byTag_, o.tag_, o);
+  notify(o, ObjectChange::Tag);
 }
+
+void World::OnLayerChanged(GameObject& o) { notify(o, ObjectChange::Layer); }
 
 void World::OnComponentAttached(Component& c) {
   byClass_[c.classInfo().name()].push_back(&c);
@@ -389,6 +393,7 @@ void World::RefreshComponent(Component& c) {
   if (want == c.live_) return;
   if (want) {
     c.live_ = true;
+    liveChanged(c);
     c.EngineEnabled();
     Guard(&c, "OnEnable", [&] { c.OnEnable(); });
     if (!c.live_) return;  // switched off again inside OnEnable
@@ -406,6 +411,7 @@ void World::RefreshComponent(Component& c) {
 void World::takeDown(Component& c) {
   if (!c.live_) return;
   c.live_ = false;
+  liveChanged(c);
   removeFromLists(c);
   Guard(&c, "OnDisable", [&] { c.OnDisable(); });
   c.EngineDisabled();
@@ -457,6 +463,8 @@ void World::OnActiveChanged(GameObject& o) {
 void World::OnParentChanged(GameObject& o) {
   std::vector<GameObject*> on, off;
   updateHierarchy(o, on, off);
+  for (GameObject* x : off) notify(*x, ObjectChange::Active);
+  for (GameObject* x : on) notify(*x, ObjectChange::Active);
   for (GameObject* x : off)
     for (size_t i = 0; i < x->components_.size(); ++i) {
       Component& c = *x->components_[i];
@@ -503,6 +511,7 @@ void World::ScheduleDestroy(GameObject& o, double delay) {
   collectSubtree(o, subtree);
   for (GameObject* x : subtree) {
     x->destroying_ = true;
+    notify(*x, ObjectChange::Destroyed);
     for (auto& c : x->components_) retire(*c);
   }
   pendingDestroy_.emplace_back(&o);
@@ -511,6 +520,7 @@ void World::ScheduleDestroy(GameObject& o, double delay) {
 void World::ScheduleDestroy(Component& c) {
   if (c.destroying_) return;
   c.destroying_ = true;
+  notify(*c.gameObject_, ObjectChange::Destroyed);
   retire(c);
   pendingComponentDestroy_.emplace_back(&c);
 }
@@ -544,6 +554,7 @@ void World::takeDownTrees(const std::vector<Ref<GameObject>>& roots) {
       for (size_t i = first; i < dying_.size(); ++i) {
         GameObject* x = dying_[i];
         x->destroying_ = true;
+        notify(*x, ObjectChange::Destroyed);
         for (size_t k = 0; k < x->components_.size(); ++k) {
           Component& c = *x->components_[k];
           if (c.gone_) continue;

@@ -146,6 +146,7 @@ class World {
   void OnActiveChanged(GameObject& object);
   void OnNameChanged(GameObject& object, const std::string& oldName);
   void OnTagChanged(GameObject& object, const std::string& oldTag);
+  void OnLayerChanged(GameObject& object);
   void OnComponentAttached(Component& c);
   void RefreshComponent(Component& c);
   void ScheduleDestroy(GameObject& object, double delay);
@@ -198,6 +199,14 @@ class World {
   static void indexRemove(Index& index, const std::string& key, GameObject& o);
   static GameObject* indexFirst(const Index& index, std::string_view key);
   void logGuardFailure(const Component* c, const char* what, const std::exception& e);
+  // Tells the modules what changed on an object (WorldSystem::ObjectChanged).
+  void notify(GameObject& object, ObjectChange what) {
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->ObjectChanged(object, what);
+  }
+  // A contact receiver went live or stopped.
+  void liveChanged(Component& c) {
+    if (c.callbacks_ & (kCbCollision | kCbTrigger)) notify(*c.gameObject_, ObjectChange::Receivers);
+  }
   // Calls f on every module, by index: a hook may make a new module (the
   // first System<T>() of a kind), which is then called in the same pass.
   template <class F>

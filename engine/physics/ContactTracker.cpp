@@ -27,18 +27,17 @@ uint32_t heardOn(const GameObject& o) {
   return bits;
 }
 
-// Callback bits live receivers on the collider's side hear.
-uint32_t sideHears(const Collider& c, const Rigidbody* body) {
+constexpr const char* kTriggerNames[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
+constexpr const char* kCollisionNames[] = {"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"};
+
+}  // namespace
+
+uint32_t ContactTracker::Heard(const Collider& c, const Rigidbody* body) {
   const GameObject& own = c.gameObject();
   uint32_t bits = heardOn(own);
   if (body && &body->gameObject() != &own) bits |= heardOn(body->gameObject());
   return bits;
 }
-
-constexpr const char* kTriggerNames[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
-constexpr const char* kCollisionNames[] = {"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"};
-
-}  // namespace
 
 ContactTracker::ContactTracker() = default;
 ContactTracker::~ContactTracker() = default;
@@ -57,16 +56,21 @@ void ContactTracker::BeginStep() {
 // found_ for EndStep.
 bool ContactTracker::Add(Collider& c0, Rigidbody* body0, const Vector3& velocity0, Collider& c1, Rigidbody* body1,
                          const Vector3& velocity1, bool trigger) {
-  const bool swap = c0.id() > c1.id();
-  Collider* a = swap ? &c1 : &c0;
-  Collider* b = swap ? &c0 : &c1;
+  return Add({&c0, c0.id(), body0, velocity0, Heard(c0, body0)}, {&c1, c1.id(), body1, velocity1, Heard(c1, body1)},
+             trigger);
+}
+
+bool ContactTracker::Add(const Side& s0, const Side& s1, bool trigger) {
+  const bool swap = s0.id > s1.id;
+  const Side& a = swap ? s1 : s0;
+  const Side& b = swap ? s0 : s1;
   const size_t order = foundAt_.size();
   Pair* p = nullptr;
   if (order < hint_.size()) {
     const int h = hint_[order];
     if (h >= 0 && h < static_cast<int>(pairs_.size())) {
       Pair& q = pairs_[static_cast<size_t>(h)];
-      if (q.idA == a->id() && q.idB == b->id()) {
+      if (q.idA == a.id && q.idB == b.id) {
         if (q.seen == step_) {  // reported twice
           foundAt_.push_back(-1);
           current_ = &scratch_;
@@ -83,20 +87,20 @@ bool ContactTracker::Add(Collider& c0, Rigidbody* body0, const Vector3& velocity
     foundAt_.push_back(-1);
     foundOrder_.push_back(order);
     p = &found_.emplace_back();
-    p->a = a;
-    p->b = b;
-    p->idA = a->id();
-    p->idB = b->id();
+    p->a = a.collider;
+    p->b = b.collider;
+    p->idA = a.id;
+    p->idB = b.id;
   }
-  p->bodyA = swap ? body1 : body0;
-  p->bodyB = swap ? body0 : body1;
-  p->velocityA = swap ? velocity1 : velocity0;
-  p->velocityB = swap ? velocity0 : velocity1;
+  p->bodyA = a.body;
+  p->bodyB = b.body;
+  p->velocityA = a.velocity;
+  p->velocityB = b.velocity;
   p->trigger = trigger;
   p->swapped = swap;
   p->contactBegin = static_cast<uint32_t>(contacts_.size());
   p->contactCount = 0;
-  listen(*p);
+  listen(*p, a.heard, b.heard);
   current_ = p;
   return !trigger && p->listen != 0;
 }
@@ -107,19 +111,9 @@ void ContactTracker::AddContact(const Vector3& point, const Vector3& normalTowar
   ++p.contactCount;
 }
 
-// Receivers are looked up once per collider and step.
-uint32_t ContactTracker::hearing(Collider& c, const Rigidbody* body) const {
-  PhysicsLink& link = c.link_;
-  if (link.heardStep != step_) {
-    link.heardStep = step_;
-    link.heard = static_cast<uint8_t>(sideHears(c, body));
-  }
-  return link.heard;
-}
-
-void ContactTracker::listen(Pair& p) {
+void ContactTracker::listen(Pair& p, uint32_t heardA, uint32_t heardB) {
   const uint32_t bit = p.trigger ? kCbTrigger : kCbCollision;
-  p.listen = static_cast<uint8_t>((hearing(*p.a, p.bodyA) & bit ? 1 : 0) | (hearing(*p.b, p.bodyB) & bit ? 2 : 0));
+  p.listen = static_cast<uint8_t>((heardA & bit ? 1 : 0) | (heardB & bit ? 2 : 0));
 }
 
 int ContactTracker::find(const Pair& key) const {
@@ -127,7 +121,7 @@ int ContactTracker::find(const Pair& key) const {
   return it != pairs_.end() && Same(*it, key) ? static_cast<int>(it - pairs_.begin()) : -1;
 }
 
-void ContactTracker::EndStep(const Bodies& bodies) {
+void ContactTracker::EndStep(Bodies& bodies) {
   events_.clear();
   ended_.clear();
   entering_.clear();
@@ -172,7 +166,7 @@ void ContactTracker::EndStep(const Bodies& bodies) {
 }
 
 // Walks the previous pairs and the entering ones together in pair order.
-void ContactTracker::merge(const Bodies& bodies) {
+void ContactTracker::merge(Bodies& bodies) {
   std::sort(entering_.begin(), entering_.end(), [this](int x, int y) {
     return Less(found_[static_cast<size_t>(x)], found_[static_cast<size_t>(y)]);
   });
@@ -198,7 +192,7 @@ void ContactTracker::merge(const Bodies& bodies) {
         p.bodyA = bodies.BodyOf(*p.a);
         p.bodyB = bodies.BodyOf(*p.b);
         p.contactCount = 0;
-        listen(p);
+        listen(p, bodies.HeardBy(*p.a, p.bodyA), bodies.HeardBy(*p.b, p.bodyB));
         if (p.listen) {
           ended_.push_back(p);
           events_.push_back({Phase::Exit, true, static_cast<uint32_t>(ended_.size() - 1)});

@@ -21,7 +21,11 @@
 // - Listening: a side listens when, at EndStep, its objects hold a live
 //   receiver of the pair's kind (trigger or collision callbacks). Events and
 //   contact copies are made only for listening sides; a receiver switched on
-//   during dispatch on a side that had none hears from the next step.
+//   during dispatch on a side that had none hears from the next step. What a
+//   side hears comes with the pair (Side::heard, Heard()); the physics world
+//   takes it from records the core's change reports keep current, so a
+//   receiver added, switched on or off or destroyed between steps counts
+//   from the next step.
 // - Snapshot: the other side as it stood at EndStep is what every handler of
 //   the step reads: Collider::tag(), name(), CompareTag() and
 //   activeInHierarchy() of the other collider, and the same on the
@@ -49,12 +53,27 @@ class World;
 
 class ContactTracker {
  public:
-  // How the tracker finds a collider's rigid body (for pairs that ended).
+  // How the tracker finds a collider's rigid body and what its side hears
+  // (for pairs that ended).
   class Bodies {
    public:
     virtual ~Bodies() = default;
     virtual Rigidbody* BodyOf(const Collider& c) const = 0;
+    virtual uint32_t HeardBy(const Collider& c, const Rigidbody* body) { return Heard(c, body); }
   };
+  // One side of a touching pair: its collider and id, its body (or null),
+  // the body's velocity before the step, and Heard() of the side.
+  struct Side {
+    Collider* collider = nullptr;
+    uint64_t id = 0;
+    Rigidbody* body = nullptr;
+    Vector3 velocity;
+    uint32_t heard = 0;
+  };
+
+  // Contact callback bits (kCbTrigger, kCbCollision) that live receivers on
+  // the collider's object and its body's object hear.
+  static uint32_t Heard(const Collider& c, const Rigidbody* body);
 
   ContactTracker();
   ~ContactTracker();
@@ -62,16 +81,17 @@ class ContactTracker {
   ContactTracker& operator=(const ContactTracker&) = delete;
 
   void BeginStep();
-  // A touching pair, in any order, with each side's body (or null) and its
-  // velocity before the step. True when contact points are wanted: add them
-  // right after with AddContact.
+  // A touching pair, in any order. True when contact points are wanted:
+  // add them right after with AddContact.
+  bool Add(const Side& s0, const Side& s1, bool trigger);
+  // The same, reading what each side hears from its objects.
   bool Add(Collider& c0, Rigidbody* body0, const Vector3& velocity0, Collider& c1, Rigidbody* body1,
            const Vector3& velocity1, bool trigger);
   // A contact point of the pair just added; the normal points towards c0.
   void AddContact(const Vector3& point, const Vector3& normalTowardsC0, float separation);
   // Compares with the previous step, picks the listening sides and takes
   // the snapshot.
-  void EndStep(const Bodies& bodies);
+  void EndStep(Bodies& bodies);
   // Raises the step's events.
   void Dispatch(World& world);
 
@@ -107,9 +127,8 @@ class ContactTracker {
   static bool Less(const Pair& x, const Pair& y) { return x.idA != y.idA ? x.idA < y.idA : x.idB < y.idB; }
   static bool Same(const Pair& x, const Pair& y) { return x.idA == y.idA && x.idB == y.idB; }
   int find(const Pair& key) const;
-  void merge(const Bodies& bodies);
-  uint32_t hearing(Collider& c, const Rigidbody* body) const;
-  void listen(Pair& p);
+  void merge(Bodies& bodies);
+  static void listen(Pair& p, uint32_t heardA, uint32_t heardB);
   const ObjectSnapshot* snapshot(const GameObject& o);
   void snapshotOther(Pair& p, bool sideA);
   void fillCollision(const Pair& p, bool sideA, Phase phase);

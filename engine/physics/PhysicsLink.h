@@ -16,8 +16,6 @@ struct PhysicsLink {
   int index = -1;               // slot in the world's tables
   uint64_t id = 0;              // stable id, kept across re-registration
   const ObjectSnapshot* snapshot = nullptr;  // colliders, during contact dispatch
-  uint32_t heardStep = 0;                    // colliders: the step `heard` was found in
-  uint8_t heard = 0;                         // colliders: which callbacks its side hears
 
   PhysicsLink() = default;
   PhysicsLink(const PhysicsLink&) {}

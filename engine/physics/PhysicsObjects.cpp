@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ContactTracker.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace eng {
@@ -127,21 +128,48 @@ Collider* PhysicsObjects::colliderOf(const btCollisionObject& o, int child) cons
   return colliders[static_cast<size_t>(b.children[static_cast<size_t>(child)])].collider;
 }
 
+int PhysicsObjects::slotOf(const btCollisionObject& o, int child) const {
+  if (const int only = o.getUserIndex3(); only >= 0) return only;
+  const BodyRec& b = bodies[static_cast<size_t>(o.getUserIndex())];
+  if (child < 0 || child >= static_cast<int>(b.children.size())) return -1;
+  return b.children[static_cast<size_t>(child)];
+}
+
+const PhysicsObjects::ColliderRec& PhysicsObjects::reread(ColliderRec& r) {
+  const BodyRec* b = r.body >= 0 ? &bodies[static_cast<size_t>(r.body)] : nullptr;
+  const Collider& c = *r.collider;
+  r.gone = c.destroyed() || c.gameObject().destroyed();
+  r.trigger = c.isTrigger();
+  r.heard = static_cast<uint8_t>(ContactTracker::Heard(c, b ? b->rb : nullptr));
+  r.readAt = ++changes;
+  return r;
+}
+
+// Marks the records of the object's colliders and body as changed.
+void PhysicsObjects::Changed(const GameObject& o, ObjectChange what) {
+  if (what == ObjectChange::Layer) {
+    layersChanged = true;
+    return;
+  }
+  if (what == ObjectChange::Name || what == ObjectChange::Tag) return;  // nothing kept depends on them
+  const uint64_t at = ++changes;
+  for (const auto& comp : o.components()) {
+    if (const auto* c = dynamic_cast<const Collider*>(comp.get())) {
+      const int i = c->link_.index;
+      if (i >= 0 && i < static_cast<int>(colliders.size()) && colliders[static_cast<size_t>(i)].collider == c)
+        colliders[static_cast<size_t>(i)].changedAt = at;
+    } else if (const auto* rb = dynamic_cast<const Rigidbody*>(comp.get())) {
+      const int i = rb->link_.index;
+      if (i >= 0 && i < static_cast<int>(bodies.size()) && bodies[static_cast<size_t>(i)].rb == rb)
+        bodies[static_cast<size_t>(i)].changedAt = at;
+    }
+  }
+}
+
 Rigidbody* PhysicsObjects::bodyOfCollider(const Collider& c) const {
   if (!c.link_.linked()) return c.attachedRigidbody();
   const int body = colliders[static_cast<size_t>(c.link_.index)].body;
   return body >= 0 ? bodies[static_cast<size_t>(body)].rb : nullptr;
-}
-
-Rigidbody* PhysicsObjects::bodyMoving(const btCollisionObject& o, Vector3& velocity) const {
-  const int slot = bodyOf(o);
-  if (slot < 0) {
-    velocity = Vector3();
-    return nullptr;
-  }
-  const BodyRec& b = bodies[static_cast<size_t>(slot)];
-  velocity = b.kinematic ? Vector3() : b.preVelocity;
-  return b.rb;
 }
 
 // ---- poses ----------------------------------------------------------------------
@@ -205,6 +233,8 @@ void PhysicsObjects::rebuildCompound(BodyRec& b) {
     cs.addChildShape(poseOf(c.geom), c.shape.get());
   }
   b.direct = false;
+  b.only = b.children.size() == 1 ? b.children[0] : -1;
+  b.body->setUserIndex3(b.only);
   if (b.children.size() == 1) {
     const ColliderGeometry& g = colliders[static_cast<size_t>(b.children[0])].geom;
     b.direct = g.center.sqrMagnitude() < 1e-12f && g.rotation == Quaternion::identity();
@@ -245,6 +275,7 @@ void PhysicsObjects::makeOwnObject(ColliderRec& r, int slot) {
   obj->setWorldTransform(poseOf(r.geom));
   obj->setUserIndex(slot);
   obj->setUserIndex2(kOwnObject);
+  obj->setUserIndex3(slot);
   obj->setUserPointer(r.collider);
   obj->setFriction(r.collider->friction());
   int flags = btCollisionObject::CF_STATIC_OBJECT;
@@ -260,6 +291,7 @@ void PhysicsObjects::makeOwnObject(ColliderRec& r, int slot) {
 void PhysicsObjects::place(int slot) {
   ColliderRec& r = colliders[static_cast<size_t>(slot)];
   r.body = attachTarget(*r.collider);
+  r.readAt = 0;
   ColliderGeometry world = ColliderGeometry::Of(*r.collider);
   r.version = r.collider->transform().version();
   r.layer = r.collider->layer();
@@ -286,6 +318,7 @@ void PhysicsObjects::unplace(int slot) {
     rebuildCompound(b);
   }
   r.body = -1;
+  r.readAt = 0;
   r.child = -1;
   r.shape.reset();
 }
@@ -297,6 +330,7 @@ void PhysicsObjects::AddCollider(Collider& c) {
   if (c.link_.id == 0) c.link_.id = nextId++;
   c.link_.index = slot;
   colliders[static_cast<size_t>(slot)].collider = &c;
+  colliders[static_cast<size_t>(slot)].id = c.link_.id;
   colliders[static_cast<size_t>(slot)].object = &c.gameObject();
   ++colliderCount;
   place(slot);
@@ -369,7 +403,10 @@ void PhysicsObjects::RemoveBody(Rigidbody& rb) {
   b.children.clear();
   for (int c : members) place(c);
   for (auto& other : colliders)
-    if (other.collider && other.own && other.body == slot) other.body = attachTarget(*other.collider);
+    if (other.collider && other.own && other.body == slot) {
+      other.body = attachTarget(*other.collider);
+      other.readAt = 0;
+    }
   bodies[static_cast<size_t>(slot)] = {};
   freeBodies.push_back(slot);
   --bodyCount;

@@ -21,6 +21,12 @@
 //   transform moved since the last sync (Transform::latestVersion()). A
 //   body's write-back also marks its compound members synced, so a member
 //   is re-measured only when its own pose, not only its body's, changed.
+// - The pair loop reads only these records, never a collider, object or
+//   component: each collider record keeps what its side hears (receivers on
+//   its object and its body's object), whether it is being destroyed, and
+//   whether it is a trigger, read again only after the core reported a change
+//   on one of those objects (Changed). Layers are read again only after a
+//   layer changed.
 // - Pairs: parts of one body never pair; a pair with no trigger needs a
 //   dynamic body (one a nav agent drives counts); every pair needs a rigid body on at least one side
 //   (kinematic counts), so body-less static colliders, triggers among them,
@@ -29,6 +35,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/WorldSystem.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/ColliderGeometry.h"
@@ -43,31 +50,42 @@ struct PhysicsObjects {
   // Collision objects say what they stand for in their user indices.
   static constexpr int kOwnObject = 0;   // userIndex = collider slot
   static constexpr int kBodyObject = 1;  // userIndex = body slot; child index = collider
+  // userIndex3: the collider slot when the object stands for one collider, else -1.
   static constexpr uint64_t kNever = ~uint64_t{0};
 
   struct ColliderRec {
+    // Read by the pair loop each step: kept together at the front.
     Collider* collider = nullptr;  // null: free slot
+    uint64_t id = 0;
+    uint64_t readAt = 0;     // change count when heard, gone and trigger were read; 0: never
+    uint64_t changedAt = 0;  // change count when its object last changed
+    int body = -1;           // compound member: body slot; own objects: the body it belongs to, or -1
+    int layer = 0;
+    uint8_t heard = 0;
+    bool gone = false;  // it or its object is being destroyed
+    bool trigger = false;
     const GameObject* object = nullptr;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> own;  // static or trigger colliders
-    int body = -1;                           // compound member: body slot
     int child = -1;                          // index in the compound
     uint64_t version = kNever;
     ColliderGeometry geom;  // world pose for own objects, body-relative for members
-    int layer = 0;
   };
   struct BodyRec {
+    // Read by the pair loop each step: kept together at the front.
     Rigidbody* rb = nullptr;  // null: free slot
+    uint64_t changedAt = 0;   // change count when its object last changed
+    Vector3 preVelocity;
+    int only = -1;           // collider slot of a one-member body, else -1
+    bool kinematic = false;  // simulated kinematic, as last applied
     const GameObject* object = nullptr;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     std::vector<int> children;  // collider slots in child order
     uint64_t version = kNever;
     bool rebuild = true;
-    bool direct = false;     // one member at the body's frame: its shape stands for the compound
-    bool kinematic = false;  // simulated kinematic, as last applied
+    bool direct = false;  // one member at the body's frame: its shape stands for the compound
     int layer = 0;
-    Vector3 preVelocity;
   };
   struct Filter : btOverlapFilterCallback {
     PhysicsObjects* objects = nullptr;
@@ -89,6 +107,8 @@ struct PhysicsObjects {
   uint64_t nextId = 1;
   uint32_t ignore[32] = {};
   bool refilterAll = false;
+  bool layersChanged = false;
+  uint64_t changes = 0;  // counts reported changes and record reads
   bool dirty = true;           // something to sync whatever the versions say
   uint64_t syncedVersion = 0;  // Transform::latestVersion() at the last pose sync
   int colliderCount = 0, bodyCount = 0;
@@ -104,10 +124,26 @@ struct PhysicsObjects {
   int bodyOf(const btCollisionObject& o) const;
   bool mayTouch(const btCollisionObject& a, const btCollisionObject& b) const;
   Collider* colliderOf(const btCollisionObject& o, int child) const;
+  // Collider slot of a collision object's child, or -1.
+  int slotOf(const btCollisionObject& o, int child) const;
+  // The record of a collider slot, read again first if its objects changed.
+  const ColliderRec& current(int slot) {
+    ColliderRec& r = colliders[static_cast<size_t>(slot)];
+    if (r.readAt > r.changedAt && (r.body < 0 || r.readAt > bodies[static_cast<size_t>(r.body)].changedAt)) return r;
+    return reread(r);
+  }
+  // A collider's body (or null) and that body's velocity before the step
+  // when it is dynamic (else zero).
+  Rigidbody* bodyMoving(const ColliderRec& r, Vector3& velocity) const {
+    if (r.body < 0) {
+      velocity = Vector3();
+      return nullptr;
+    }
+    const BodyRec& b = bodies[static_cast<size_t>(r.body)];
+    velocity = b.kinematic ? Vector3() : b.preVelocity;
+    return b.rb;
+  }
   Rigidbody* bodyOfCollider(const Collider& c) const;
-  // The body an object moves with (or null), and that body's velocity before
-  // the step when it is dynamic (else zero).
-  Rigidbody* bodyMoving(const btCollisionObject& o, Vector3& velocity) const;
 
   // Registration.
   void AddCollider(Collider& c);
@@ -119,6 +155,8 @@ struct PhysicsObjects {
   void SettingsChanged(Rigidbody& rb);
   void Teleport(Rigidbody& rb);
   void WakeDynamicBodies();
+  // The core reported a change on an object.
+  void Changed(const GameObject& o, ObjectChange what);
 
   // Step: layers and poses. Queries: poses only.
   void SyncAll();
@@ -137,6 +175,7 @@ struct PhysicsObjects {
   bool isDynamic(const btCollisionObject& o) const;
   int layerOf(const btCollisionObject& o) const;
   int attachTarget(const Collider& c) const;
+  const ColliderRec& reread(ColliderRec& r);
   void applySettings(BodyRec& b);
   void applyFriction(BodyRec& b);
   void rebuildCompound(BodyRec& b);

@@ -84,6 +84,8 @@ void PhysicsObjects::syncCollider(int slot) {
 // ---- step -----------------------------------------------------------------------------
 
 void PhysicsObjects::syncLayers() {
+  if (!layersChanged) return;
+  layersChanged = false;
   for (auto& b : bodies) {
     if (!b.rb) continue;
     const int layer = b.object->layer();

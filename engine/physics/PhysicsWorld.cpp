@@ -15,8 +15,7 @@
 namespace eng {
 
 struct PhysicsWorld::Candidate {
-  Collider* c0;
-  Collider* c1;
+  int s0, s1;  // collider slots
   const btPersistentManifold* manifold;
   int touch;  // first point closer than kTouchDistance
 };
@@ -45,26 +44,6 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
 
 bool gone(const Collider& c) { return c.destroyed() || c.gameObject().destroyed(); }
 
-// Prefetches, in the order the pair loop needs them.
-void fetchColliders(const Candidate& f) {
-  __builtin_prefetch(f.c0);
-  __builtin_prefetch(f.c1);
-}
-void fetchObjects(const Candidate& f) {
-  __builtin_prefetch(&f.c0->gameObject());
-  __builtin_prefetch(&f.c1->gameObject());
-}
-void fetchComponentLists(const Candidate& f) {
-  __builtin_prefetch(f.c0->gameObject().components().data());
-  __builtin_prefetch(f.c1->gameObject().components().data());
-}
-void fetchComponents(const Candidate& f) {
-  for (const Collider* c : {f.c0, f.c1}) {
-    const auto& comps = c->gameObject().components();
-    for (size_t i = 0; i < comps.size() && i < 4; ++i) __builtin_prefetch(comps[i].get());
-  }
-}
-
 }  // namespace
 
 struct PhysicsWorld::Impl : ContactTracker::Bodies {
@@ -74,10 +53,18 @@ struct PhysicsWorld::Impl : ContactTracker::Bodies {
   std::vector<Candidate> candidates;
 
   Rigidbody* BodyOf(const Collider& c) const override { return objects.bodyOfCollider(c); }
+  uint32_t HeardBy(const Collider& c, const Rigidbody* body) override {
+    const int i = c.link_.index;
+    if (i >= 0 && i < static_cast<int>(objects.colliders.size()) && objects.colliders[static_cast<size_t>(i)].collider == &c)
+      return objects.current(i).heard;
+    return ContactTracker::Heard(c, body);
+  }
 };
 
 PhysicsWorld::PhysicsWorld(World& world) : world_(world), impl_(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::ObjectChanged(GameObject& object, ObjectChange what) { impl_->objects.Changed(object, what); }
 
 void PhysicsWorld::PhysicsStep(float dt) {
   PhysicsObjects& o = impl_->objects;
@@ -90,8 +77,8 @@ void PhysicsWorld::PhysicsStep(float dt) {
 }
 
 // Hands the touching pairs of Bullet's manifolds to the tracker. The first
-// pass only finds the colliders; the second reads them, fetching the objects
-// of pairs a few places ahead so their memory arrives in time.
+// pass only finds the collider slots; the second reads their records,
+// fetched a few pairs ahead so their memory arrives in time.
 void PhysicsWorld::collectPairs() {
   PhysicsObjects& o = impl_->objects;
   ContactTracker& tracker = impl_->contacts;
@@ -106,24 +93,26 @@ void PhysicsWorld::collectPairs() {
     int touch = 0;
     while (touch < points && man->getContactPoint(touch).getDistance() >= kTouchDistance) ++touch;
     if (touch == points) continue;
-    const btManifoldPoint& first = man->getContactPoint(0);
-    Collider* c0 = o.colliderOf(*man->getBody0(), first.m_index0);
-    Collider* c1 = o.colliderOf(*man->getBody1(), first.m_index1);
-    if (!c0 || !c1 || c0 == c1) continue;
-    found.push_back({c0, c1, man, touch});
+    // Child indices are read only for objects that stand for several colliders.
+    int s0 = man->getBody0()->getUserIndex3();
+    int s1 = man->getBody1()->getUserIndex3();
+    if (s0 < 0) s0 = o.slotOf(*man->getBody0(), man->getContactPoint(0).m_index0);
+    if (s1 < 0) s1 = o.slotOf(*man->getBody1(), man->getContactPoint(0).m_index1);
+    if (s0 < 0 || s1 < 0 || s0 == s1) continue;
+    found.push_back({s0, s1, man, touch});
   }
   const size_t count = found.size();
   for (size_t k = 0; k < count; ++k) {
-    if (k + 12 < count) fetchColliders(found[k + 12]);
-    if (k + 8 < count) fetchObjects(found[k + 8]);
-    if (k + 4 < count) fetchComponentLists(found[k + 4]);
-    if (k + 2 < count) fetchComponents(found[k + 2]);
+    if (k + 4 < count) {
+      __builtin_prefetch(&o.colliders[static_cast<size_t>(found[k + 4].s0)]);
+      __builtin_prefetch(&o.colliders[static_cast<size_t>(found[k + 4].s1)]);
+    }
     const Candidate& f = found[k];
-    Collider& c0 = *f.c0;
-    Collider& c1 = *f.c1;
-    if (gone(c0) || gone(c1)) continue;
-    if (o.anyIgnored() && o.ignored(c0.layer(), c1.layer())) continue;
-    const bool trigger = c0.isTrigger() || c1.isTrigger();
+    const PhysicsObjects::ColliderRec& r0 = o.current(f.s0);
+    const PhysicsObjects::ColliderRec& r1 = o.current(f.s1);
+    if (r0.gone || r1.gone) continue;
+    if (o.anyIgnored() && o.ignored(r0.layer, r1.layer)) continue;
+    const bool trigger = r0.trigger || r1.trigger;
     const btPersistentManifold& man = *f.manifold;
     const int points = man.getNumContacts();
     int i = f.touch;
@@ -132,10 +121,11 @@ void PhysicsWorld::collectPairs() {
       if (i == points) continue;
     }
     const float limit = trigger ? 0.0f : kTouchDistance;
-    Vector3 v0, v1;
-    Rigidbody* b0 = o.bodyMoving(*man.getBody0(), v0);
-    Rigidbody* b1 = o.bodyMoving(*man.getBody1(), v1);
-    if (!tracker.Add(c0, b0, v0, c1, b1, v1, trigger)) continue;
+    ContactTracker::Side side0{r0.collider, r0.id, nullptr, {}, r0.heard};
+    ContactTracker::Side side1{r1.collider, r1.id, nullptr, {}, r1.heard};
+    side0.body = o.bodyMoving(r0, side0.velocity);
+    side1.body = o.bodyMoving(r1, side1.velocity);
+    if (!tracker.Add(side0, side1, trigger)) continue;
     for (; i < points; ++i) {
       const btManifoldPoint& pt = man.getContactPoint(i);
       if (pt.getDistance() >= limit) continue;

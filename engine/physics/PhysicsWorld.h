@@ -43,6 +43,8 @@ class PhysicsWorld : public WorldSystem {
   ~PhysicsWorld() override;
 
   void PhysicsStep(float fixedDeltaTime) override;
+  // Keeps what the pair loop reads of colliders' objects current.
+  void ObjectChanged(GameObject& object, ObjectChange what) override;
 
   Vector3 gravity() const;
   void setGravity(const Vector3& g);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "CoreTestSupport.h"
@@ -321,5 +322,49 @@ TEST_F(ObjectTest, DestroyingAComponentAndItsObjectInOneFrameTakesItDownOnce) {
       EXPECT_EQ(Count("kept.Update"), 3);
       EXPECT_EQ(Count("gone.Update"), 1);
     }
+  }
+}
+
+namespace {
+// A module that notes what the core tells it changed.
+struct ChangeProbe : eng::WorldSystem {
+  explicit ChangeProbe(eng::World&) {}
+  std::vector<std::string> seen;
+  void ObjectChanged(eng::GameObject& o, eng::ObjectChange what) override {
+    static const char* const kNames[] = {"receivers", "destroyed", "active", "name", "tag", "layer"};
+    seen.push_back(o.name() + " " + kNames[static_cast<int>(what)]);
+  }
+};
+
+struct Toucher : eng::Component {
+  ENG_COMPONENT_NO_OPS(Toucher, eng::Component)
+  void OnTriggerEnter(eng::Collider&) override {}
+};
+}  // namespace
+
+TEST_F(ObjectTest, ModulesAreToldWhatChangedOnAnObject) {
+  using Seen = std::vector<std::string>;
+  auto& probe = world.System<ChangeProbe>();
+  auto& parent = world.CreateObject("p");
+  auto& child = world.CreateObject("c", &parent.transform());
+  child.AddComponent<Recorder>();  // hears no contacts: not told
+  auto* toucher = child.AddComponent<Toucher>();
+  EXPECT_EQ(probe.seen, (Seen{"c receivers"}));
+  const std::vector<std::pair<std::function<void()>, Seen>> steps = {
+      {[&] { child.setName("kid"); }, {"kid name"}},
+      {[&] { child.setTag("Player"); }, {"kid tag"}},
+      {[&] { child.setLayer(8); }, {"kid layer"}},
+      {[&] { child.setLayer(8); }, {}},
+      {[&] { toucher->setEnabled(false); }, {"kid receivers"}},
+      {[&] { toucher->setEnabled(true); }, {"kid receivers"}},
+      {[&] { parent.SetActive(false); }, {"p active", "kid active", "kid receivers"}},
+      {[&] { parent.SetActive(true); }, {"p active", "kid active", "kid receivers"}},
+      {[&] { eng::Destroy(toucher); }, {"kid destroyed"}},
+      {[&] { eng::Destroy(&parent); }, {"p destroyed", "kid destroyed"}},
+  };
+  for (const auto& [act, expected] : steps) {
+    probe.seen.clear();
+    act();
+    EXPECT_EQ(probe.seen, expected);
   }
 }

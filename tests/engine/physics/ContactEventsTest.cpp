@@ -351,3 +351,97 @@ TEST(ContactEvents, StaticColliderPlacedOrMovedOnASleepingBodyIsFound) {
   EXPECT_EQ(s.log, (Log{"ball.CollisionExit(lid)"}));
   EXPECT_TRUE(rb.IsSleeping());
 }
+
+// Runs `act` in the FixedUpdate before the third physics step of a frame, and
+// notes it in the log.
+class ThirdStepAction : public Component {
+  ENG_COMPONENT(ThirdStepAction)
+ public:
+  std::function<void()> act;
+  Log* log = nullptr;
+  int steps = 0;
+  void FixedUpdate() override {
+    if (++steps != 3) return;
+    log->push_back("act");
+    act();
+  }
+};
+ENG_NO_OPERATIONS(ThirdStepAction, Component)
+
+// A block resting in a trigger zone; `car`, a kinematic body whose collider
+// sits on its child `part`, in another (`garage`).
+struct ChangeCase {
+  const char* name;
+  std::function<void(Scene&)> build;
+  std::function<void(Scene&)> act;
+  Log expected;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+
+class ReceiverChanges : public ::testing::TestWithParam<ChangeCase> {};
+
+Recorder& zoneListener(Scene& s) {
+  Recorder& r = s.Listen(obj(s, "zone"));
+  r.recordStay = true;
+  return r;
+}
+
+const Log kStay = {"zone.TriggerStay(block)"};
+Log stays(int before, bool acted, int after, const std::string& line = kStay[0]) {
+  Log out(static_cast<size_t>(before), line);
+  if (acted) out.push_back("act");
+  out.insert(out.end(), static_cast<size_t>(after), line);
+  return out;
+}
+
+const ChangeCase kChanges[] = {
+    {"ReceiverAdded", [](Scene&) {}, [](Scene& s) { zoneListener(s); }, stays(0, true, 3)},
+    {"ReceiverEnabled", [](Scene& s) { zoneListener(s).setEnabled(false); },
+     [](Scene& s) { obj(s, "zone").GetComponent<Recorder>()->setEnabled(true); }, stays(0, true, 3)},
+    {"ReceiverDisabled", [](Scene& s) { zoneListener(s); },
+     [](Scene& s) { obj(s, "zone").GetComponent<Recorder>()->setEnabled(false); }, stays(2, true, 0)},
+    {"ReceiverDestroyed", [](Scene& s) { zoneListener(s); },
+     [](Scene& s) { Destroy(obj(s, "zone").GetComponent<Recorder>()); }, stays(2, true, 0)},
+    {"OtherObjectDestroyed", [](Scene& s) { zoneListener(s); }, [](Scene& s) { Destroy(&obj(s, "block")); },
+     stays(2, true, 0)},
+    {"OtherColliderDestroyed", [](Scene& s) { zoneListener(s); },
+     [](Scene& s) { Destroy(obj(s, "block").GetComponent<BoxCollider>()); }, stays(2, true, 0)},
+    {"ReceiverAddedOnTheBodysObject", [](Scene&) {},
+     [](Scene& s) { s.Listen(obj(s, "car")).recordStay = true; }, stays(0, true, 3, "car.TriggerStay(garage)")},
+    {"ReceiverOnTheBodysObjectDestroyed", [](Scene& s) { s.Listen(obj(s, "car")).recordStay = true; },
+     [](Scene& s) { Destroy(obj(s, "car").GetComponent<Recorder>()); }, stays(2, true, 0, "car.TriggerStay(garage)")},
+    {"LayerChangedToAnIgnoredPair",
+     [](Scene& s) {
+       Physics::IgnoreLayerCollision(8, 9);
+       obj(s, "zone").setLayer(8);
+       zoneListener(s);
+     },
+     [](Scene& s) { obj(s, "block").setLayer(9); }, [] {
+       Log l = stays(2, true, 0);
+       l.push_back("zone.TriggerExit(block)");
+       return l;
+     }()},
+};
+
+TEST_P(ReceiverChanges, AreHeardFromTheNextStep) {
+  const ChangeCase& c = GetParam();
+  Scene s;
+  s.Box("zone", {}, {3, 3, 3}, true);
+  s.Block("block", {});
+  s.Box("garage", {20, 0, 0}, {3, 3, 3}, true);
+  auto& car = s.Object("car", {20, 0, 0});
+  s.With<Rigidbody>(car).setIsKinematic(true);
+  s.With<BoxCollider>(s.Object("part", {20, 0, 0}, &car.transform()));
+  c.build(s);
+  s.Steps(3);
+  s.log.clear();
+  auto& action = s.With<ThirdStepAction>(s.Object("director", {0, 50, 0}));
+  action.log = &s.log;
+  action.act = [&] { c.act(s); };
+  s.world.RunFrame(0.1f);  // five physics steps
+  EXPECT_EQ(s.log, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ReceiverChanges, ::testing::ValuesIn(kChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
