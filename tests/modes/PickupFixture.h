@@ -1,0 +1,40 @@
+#pragma once
+// A run scene with the pickups' shared pieces; tests place their own pickups
+// on the first leg (the runner starts at 20 units along it, centre lane).
+#include <string>
+
+#include "ads/AdIDs.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "modes/CoinsUpdate.h"
+#include "modes/magnetbar.h"
+#include "scenes/RunPickups.h"
+#include "tests/modes/RunFixture.h"
+
+namespace runfix {
+
+struct PickupScene : RunScene {
+  scenes::RunPickupParts p;
+
+  explicit PickupScene(float speed = 20.0f) : RunScene(speed) {
+    ZibAdSdk::AdIDs::_interstitialOnSelectionId = "selection";
+    ZibAdSdk::AdIDs::_bannerAdUnitId = "banner";
+    p = scenes::BuildRunPickupParts(w, parts);
+  }
+  eng::GameObject& leg() { return *w.Find("Leg1"); }
+  // An empty group for a pickup's flight coins.
+  eng::GameObject& group(const char* name = "Coinsjet") { return w.CreateObject(name, &leg().transform()); }
+  eng::GameObject& coin(float across, float along, float height = 1.0f) {
+    return scenes::PlaceCoin(w, p, leg(), across, height, along);
+  }
+  eng::GameObject& powerUp(const std::string& row, float along, eng::GameObject* coins = nullptr) {
+    return scenes::PlacePowerUp(w, p, leg(), row, 0.0f, along, coins ? *coins : group());
+  }
+  static bool drawn(eng::GameObject& o) { return o.GetComponent<eng::MeshRenderer>()->enabled(); }
+  float fill(eng::GameObject* ring) { return ring->GetComponent<magnetbar>()->circularSilder->fillAmount(); }
+  std::string text(const char* name) { return w.Find(name)->GetComponent<eng::Text>()->text; }
+  int calls(const char* op) { return static_cast<int>(w.ads().CallsOf(op).size()); }
+};
+
+}  // namespace runfix
