@@ -164,9 +164,11 @@ RunPickupParts BuildRunPickupParts(eng::World& w, const RunParts& runner) {
   robot1.setTag("char_shadow_child");
   p.normalLook = &runner.control->Robot1->transform().Find("Dogs")->gameObject();
   p.flyingLook = &AddChild(w, "JetPlayer", body, false);
-  p.flyingLook->setTag("OnlyFireplayer");
-  p.flyingLook->AddComponent<eng::Animator>()->setEnabled(false);
   flames(w, *p.flyingLook);
+  // The flying look's animator stays findable while the look is hidden.
+  eng::GameObject& flyingRig = AddChild(w, "JetRig", body);
+  flyingRig.setTag("OnlyFireplayer");
+  flyingRig.AddComponent<eng::Animator>()->setEnabled(false);
   p.parachuteCam1 = &AddChild(w, "parachutecam1", body);
   p.parachuteCam1->transform().setLocalPosition({0.0f, 6.0f, -12.0f});
   p.parachuteCam2 = &AddChild(w, "parachutecam2", body);
@@ -289,7 +291,7 @@ void PlaceLegPickups(eng::World& w, const RunPickupParts& p, eng::GameObject& le
       break;
     case 1:
       PlacePowerUp(w, p, leg, "Jetpack", 0.0f, 25.0f, flightCoins);
-      PlaceLayer(w, p, leg, "JetUpoff", kJetHeight + 1.0f, 25.0f, last - 25.0f, flightCoins);
+      PlaceLayer(w, p, leg, "JetUpoff", kJetHeight + 1.0f, 25.0f, 20.0f, flightCoins);
       coinLine(flightCoins, 0.0f, kJetHeight, 45.0f, 8);
       break;
     case 2:

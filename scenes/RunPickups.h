@@ -4,8 +4,9 @@
 //
 // Shared pieces: the "Get_Prize" sound; on the runner a box collider (off),
 // the "magnet collider" field and magnet look (hidden), the flying look
-// "JetPlayer" (tagged "OnlyFireplayer", with the flame flicker) beside the
-// running look (Robot1, tagged "char_shadow_child"), the camera points of
+// "JetPlayer" (with the flame flicker) and its animator "JetRig" (tagged
+// "OnlyFireplayer", always shown) beside the running look (Robot1, tagged
+// "char_shadow_child"), the camera points of
 // the parachute, and the revive's parachute and key effect; the rings
 // "jetbar", "towxbar" and "magbar"; the reward screen "magicboxbuttonss"
 // (boxes "close1".."close4" over "open1".."open4", and "magicboxbtn1" holding

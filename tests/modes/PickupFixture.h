@@ -17,7 +17,8 @@ namespace runfix {
 struct PickupScene : RunScene {
   scenes::RunPickupParts p;
 
-  explicit PickupScene(float speed = 20.0f) : RunScene(speed) {
+  // A long first leg, so that a run of several seconds stays on it.
+  explicit PickupScene(float speed = 20.0f) : RunScene(speed, Square(400, scenes::Turn::Left)) {
     ZibAdSdk::AdIDs::_interstitialOnSelectionId = "selection";
     ZibAdSdk::AdIDs::_bannerAdUnitId = "banner";
     p = scenes::BuildRunPickupParts(w, parts);
@@ -30,6 +31,9 @@ struct PickupScene : RunScene {
   }
   eng::GameObject& powerUp(const std::string& row, float along, eng::GameObject* coins = nullptr) {
     return scenes::PlacePowerUp(w, p, leg(), row, 0.0f, along, coins ? *coins : group());
+  }
+  eng::GameObject& layer(const std::string& row, float height, float along, float length) {
+    return scenes::PlaceLayer(w, p, leg(), row, height, along, length, group());
   }
   static bool drawn(eng::GameObject& o) { return o.GetComponent<eng::MeshRenderer>()->enabled(); }
   float fill(eng::GameObject* ring) { return ring->GetComponent<magnetbar>()->circularSilder->fillAmount(); }
