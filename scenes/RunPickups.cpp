@@ -74,7 +74,7 @@ eng::GameObject& flames(eng::World& w, eng::GameObject& look) {
   flicker->R1 = &AddChild(w, "FlameR1", o, false);
   flicker->R2 = &AddChild(w, "FlameR2", o);
   flicker->R3 = &AddChild(w, "FlameR3", o, false);
-  flicker->Timee = 0.1f;
+  flicker->Timee = 0.2f;
   return o;
 }
 
@@ -273,6 +273,7 @@ eng::GameObject& PlaceMagicbox(eng::World& w, const RunPickupParts& p, eng::Game
 }
 
 void PlaceLegPickups(eng::World& w, const RunPickupParts& p, eng::GameObject& leg, int index, float length) {
+  constexpr float entry = 0.0f;
   eng::GameObject& flightCoins = AddChild(w, "Coinsjet", leg, false);
   const auto coinLine = [&](eng::GameObject& parent, float across, float height, float from, int count) {
     for (int i = 0; i < count; ++i) PlaceCoin(w, p, parent, across, height, from + kCoinSpacing * i);
@@ -282,37 +283,36 @@ void PlaceLegPickups(eng::World& w, const RunPickupParts& p, eng::GameObject& le
   const float last = length - 28.0f - 40.0f;
   switch ((index - 1) % 4) {
     case 0:
-      PlaceKey(w, p, leg, 0.0f, 30.0f);
-      PlaceMagnet(w, p, leg, 0.0f, 40.0f);
+      PlaceKey(w, p, leg, entry, 30.0f);
+      PlaceMagnet(w, p, leg, entry, 40.0f);
       coinLine(leg, -lane, kPickupHeight, 50.0f, 5);
       coinLine(leg, 0.0f, kPickupHeight, 50.0f, 5);
       coinLine(leg, lane, kPickupHeight, 50.0f, 5);
-      PlaceMagicbox(w, p, leg, "500magicbox", 0.0f, last);
+      PlaceMagicbox(w, p, leg, "500magicbox", entry, last);
       break;
     case 1:
-      PlacePowerUp(w, p, leg, "Jetpack", 0.0f, 25.0f, flightCoins);
+      PlacePowerUp(w, p, leg, "Jetpack", entry, 25.0f, flightCoins);
       PlaceLayer(w, p, leg, "JetUpoff", kJetHeight + 1.0f, 25.0f, 20.0f, flightCoins);
-      coinLine(flightCoins, 0.0f, kJetHeight, 45.0f, 8);
+      coinLine(flightCoins, entry, kJetHeight, 45.0f, 8);
       break;
     case 2:
-      PlacePowerUp(w, p, leg, "TwoX", 0.0f, 25.0f, flightCoins);
-      PlacePowerUp(w, p, leg, "FiveX", 0.0f, 35.0f, flightCoins);
-      PlacePowerUp(w, p, leg, "Shoes", 0.0f, 45.0f, flightCoins);
-      coinLine(leg, 0.0f, kPickupHeight, 55.0f, 5);
+      PlacePowerUp(w, p, leg, "TwoX", entry, 40.0f, flightCoins);
+      PlacePowerUp(w, p, leg, "FiveX", entry, 50.0f, flightCoins);
+      PlacePowerUp(w, p, leg, "Shoes", entry, 60.0f, flightCoins);
+      coinLine(leg, entry, kPickupHeight, 70.0f, 5);
       break;
-    default:
-      PlacePowerUp(w, p, leg, "Parachute", 0.0f, 25.0f, flightCoins);
-      PlaceLayer(w, p, leg, "Parachuteoff", kParachuteHeight + 1.0f, 25.0f, 25.0f, flightCoins);
-      PlacePowerUp(w, p, leg, "Parachuteoff1", 0.0f, 50.0f, flightCoins)
+    default: {
+      PlacePowerUp(w, p, leg, "Parachute", entry, 40.0f, flightCoins);
+      PlaceLayer(w, p, leg, "Parachuteoff", kParachuteHeight + 1.0f, 40.0f, 25.0f, flightCoins);
+      PlacePowerUp(w, p, leg, "Parachuteoff1", 0.0f, 70.0f, flightCoins)
           .GetComponent<eng::BoxCollider>()
           ->setSize({kRoadWidth, 40.0f, 2.0f});
-    {
-      const float spring = std::max(last - 20.0f, 85.0f);
-      PlacePowerUp(w, p, leg, "JumpSpring", lane, spring, flightCoins);
+      const float spring = std::max(last - 20.0f, 95.0f);
+      PlacePowerUp(w, p, leg, "JumpSpring", entry, spring, flightCoins);
       PlaceLayer(w, p, leg, "springjumpoff", kSpringHeight + 1.0f, spring, 20.0f, flightCoins);
-      coinLine(leg, lane, kPickupHeight, spring + 10.0f, 3);
-    }
+      coinLine(leg, entry, kPickupHeight, spring + 10.0f, 3);
       break;
+    }
   }
 }
 

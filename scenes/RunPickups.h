@@ -14,8 +14,9 @@
 // "savemebtn", ring "keyhealth"); KeysControl and the counters on
 // "Score_update", both off.
 //
-// Along a leg (positions from the leg's start, across its heading), by the
-// leg's place in the loop:
+// Along a leg (positions from the leg's start, in its centre lane: a bend
+// leaves the runner on the inner lane, so the power-ups after it take a lane
+// change), by the leg's place in the loop:
 // - 1st of four: a key, a magnet, three coin lines, a "500magicbox";
 // - 2nd: a "Jetpack" and its "JetUpoff" layer, the flight coins;
 // - 3rd: "TwoX", then "FiveX", "Shoes", a coin line;
