@@ -27,18 +27,20 @@ const eng::ClassInfo& CoinsGet::StaticClass() {
   return info;
 }
 
-void CoinsGet::Start() { CoinPos = transform().position(); }
+void CoinsGet::Start() {
+  CoinPos = transform().position();
+  look_ = gameObject().GetComponent<eng::Renderer>();
+}
 
 void CoinsGet::Update() {
-  const eng::GameObject* runner = eng::GameObject::FindWithTag("Player");
-  if (!runner) return;
-  const float d = eng::Vector3::Distance(transform().position(), runner->transform().position());
-  eng::Renderer* look = gameObject().GetComponent<eng::Renderer>();
-  if (!look) return;
+  if (!runner_ || !runner_->activeInHierarchy() || !runner_->CompareTag("Player"))
+    runner_ = eng::GameObject::FindWithTag("Player");
+  if (!runner_ || !look_) return;
+  const float d = eng::Vector3::Distance(transform().position(), runner_->transform().position());
   if (d <= Pdistance) {
-    if (!Getcoin) look->setEnabled(true);
+    if (!Getcoin) look_->setEnabled(true);
   } else {
-    look->setEnabled(false);
+    look_->setEnabled(false);
   }
 }
 

@@ -20,6 +20,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Renderer.h"
 
 class CoinsGet : public eng::Component {
   ENG_COMPONENT(CoinsGet)
@@ -46,4 +47,8 @@ class CoinsGet : public eng::Component {
  private:
   void pull(bool on);
   void setDrawn(bool on);
+
+  // The runner found by its tag, kept while it keeps the tag.
+  eng::Ref<eng::GameObject> runner_;
+  eng::Ref<eng::Renderer> look_;
 };

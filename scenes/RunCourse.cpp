@@ -38,9 +38,9 @@ constexpr float kTriggerHeight = 30.0f;
 constexpr float kTriggerCentreY = 10.0f;
 // The course's triggers and its ground touch only the runner (layer 0): the
 // pairs they make among themselves would cost a test every physics step.
-constexpr int kLaneLayer = 8;
+constexpr int kLaneLayer = kRunLaneLayer;
 constexpr int kMarkerLayer = kRunMarkerLayer;
-constexpr int kGroundLayer = 10;
+constexpr int kGroundLayer = kRunGroundLayer;
 
 void separateCourseLayers() {
   for (int a : {kLaneLayer, kMarkerLayer, kGroundLayer})

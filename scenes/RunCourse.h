@@ -34,8 +34,11 @@ namespace scenes {
 
 enum class Turn { Left, Right };
 
-// The layer of the course's markers and pickups: they touch only the runner.
+// The course's layers: lane triggers, markers and pickups, and the ground
+// touch only the runner, not each other.
+inline constexpr int kRunLaneLayer = 8;
 inline constexpr int kRunMarkerLayer = 9;
+inline constexpr int kRunGroundLayer = 10;
 
 struct RunLeg {
   float length;

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "modes/CoinRotation.h"
@@ -41,6 +42,8 @@ constexpr float kJetHeight = 9.0f;
 constexpr float kParachuteHeight = 12.0f;
 constexpr float kSpringHeight = 6.0f;
 constexpr float kRoadWidth = 20.0f;
+// The magnet field meets only the coins and markers.
+constexpr int kMagnetLayer = 11;
 
 // A trigger box on a new child of `parent` on the course's marker layer.
 eng::GameObject& triggerObject(eng::World& w, const std::string& name, eng::GameObject& parent,
@@ -155,6 +158,8 @@ RunPickupParts BuildRunPickupParts(eng::World& w, const RunParts& runner) {
   box->setSize({0.6f, 1.37f, 1.2f});
   box->setEnabled(false);
   p.magnetField = &AddChild(w, "magnet collider", body, false);
+  p.magnetField->setLayer(kMagnetLayer);
+  for (int other : {kRunLaneLayer, kRunGroundLayer, kMagnetLayer}) eng::Physics::IgnoreLayerCollision(kMagnetLayer, other);
   auto* reach = p.magnetField->AddComponent<eng::SphereCollider>();
   reach->setRadius(kMagnetReach);
   reach->setIsTrigger(true);
