@@ -290,21 +290,21 @@ void PlaceLegPickups(eng::World& w, const RunPickupParts& p, eng::GameObject& le
     case 0:
       PlaceKey(w, p, leg, entry, 30.0f);
       PlaceMagnet(w, p, leg, entry, 40.0f);
-      coinLine(leg, -lane, kPickupHeight, 50.0f, 5);
+      coinLine(leg, -lane, kPickupHeight, 56.0f, 3);
       coinLine(leg, 0.0f, kPickupHeight, 50.0f, 5);
-      coinLine(leg, lane, kPickupHeight, 50.0f, 5);
+      coinLine(leg, lane, kPickupHeight, 56.0f, 3);
       PlaceMagicbox(w, p, leg, "500magicbox", entry, last);
       break;
     case 1:
       PlacePowerUp(w, p, leg, "Jetpack", entry, 25.0f, flightCoins);
       PlaceLayer(w, p, leg, "JetUpoff", kJetHeight + 1.0f, 25.0f, 20.0f, flightCoins);
-      coinLine(flightCoins, entry, kJetHeight, 45.0f, 8);
+      coinLine(flightCoins, entry, kJetHeight, 45.0f, 5);
       break;
     case 2:
       PlacePowerUp(w, p, leg, "TwoX", entry, 40.0f, flightCoins);
       PlacePowerUp(w, p, leg, "FiveX", entry, 50.0f, flightCoins);
       PlacePowerUp(w, p, leg, "Shoes", entry, 60.0f, flightCoins);
-      coinLine(leg, entry, kPickupHeight, 70.0f, 5);
+      coinLine(leg, entry, kPickupHeight, 70.0f, 3);
       break;
     default: {
       PlacePowerUp(w, p, leg, "Parachute", entry, 40.0f, flightCoins);

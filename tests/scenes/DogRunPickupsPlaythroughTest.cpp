@@ -126,12 +126,12 @@ TEST(DogRunPickupsPlaythrough, MagnetCoinsJetpackFlightAndMultipliers) {
                     "object    magicbutton on", "press     TurnLeft", "object    magnet collider off",
                     "object    Enemy off", "object    JetPlayer on", "object    jetbar on", "object    Coinsjet on",
                     "object    CoinParticle on", "object    Enemy on", "object    jetbar off", "press     TurnLeft", "object    towxbar on", "object    jetbar on"});
-  // All three lines of five came in through the magnet; the flight coins too.
+  // All three lines came in through the magnet.
   const int magnetOff = Find(r, "object    magnet collider off");
   int pulled = 0;
   for (int i = Find(r, "object    magnet collider on"); i < magnetOff; ++i)
     pulled += r.traceLines[i].find("object    CoinParticle on") != std::string::npos;
-  EXPECT_GE(pulled, 15);
+  EXPECT_GE(pulled, 11);
   EXPECT_EQ(Find(r, "Missed the turn"), -1);
   EXPECT_EQ(Find(r, "object    failed on"), -1);
 }
@@ -155,7 +155,7 @@ TEST(DogRunPickupsPlaythrough, OfferRunsOutAndBanksTheCoinsOnce) {
   // The first-run entry and the banking.
   EXPECT_EQ(Count(r, "pref      TotalCoins ="), 2);
   const std::string& banked = r.traceLines[Find(r, "pref      TotalCoins =", Find(r, "object    failed on"))];
-  EXPECT_NE(banked.find("TotalCoins = 305 "), std::string::npos) << banked;  // 300 and the line of five
+  EXPECT_NE(banked.find("TotalCoins = 303 "), std::string::npos) << banked;  // 300 and the left line of three
 }
 
 TEST(DogRunPickupsPlaythrough, RewardScreenRolledAndCollectedOnce) {
