@@ -190,3 +190,22 @@ TEST_F(PowerUps, OtherObjectsSetNothingOff) {
   EXPECT_EQ(CoinsUpdate::towxScoreupdate, 1.0f);
   EXPECT_TRUE(controllerOn());
 }
+
+// The shoes and the jetpack share the jetbar ring: a jetpack taken after the
+// shoes ran out shows it empty for its whole flight, which still lasts the
+// ring's time; its landing refills it.
+TEST_F(PowerUps, JetpackAfterTheShoesShowsTheSharedRingEmpty) {
+  s.powerUp("Shoes", 30.0f);
+  s.powerUp("Jetpack", 110.0f);
+  s.layer("JetUpoff", 10.0f, 110.0f, 20.0f);
+  runUntilFlying();
+  EXPECT_FALSE(SwatControllertest::IsShoes);
+  EXPECT_TRUE(s.shown("jetbar"));
+  EXPECT_EQ(s.fill(s.p.jetbar), 0.0f);
+  s.runFor(2.9);
+  EXPECT_TRUE(SwatControllertest::IsFlyjet);
+  EXPECT_EQ(s.fill(s.p.jetbar), 0.0f);
+  s.runFor(0.2);
+  EXPECT_FALSE(SwatControllertest::IsFlyjet);
+  EXPECT_EQ(s.fill(s.p.jetbar), 1.0f);
+}
