@@ -33,14 +33,18 @@ void CoinsGet::Start() {
 }
 
 void CoinsGet::Update() {
-  if (!runner_ || !runner_->activeInHierarchy() || !runner_->CompareTag("Player"))
-    runner_ = eng::GameObject::FindWithTag("Player");
-  if (!runner_ || !look_) return;
-  const float d = eng::Vector3::Distance(transform().position(), runner_->transform().position());
-  if (d <= Pdistance) {
-    if (!Getcoin) look_->setEnabled(true);
+  eng::GameObject* runner = runner_.get();
+  if (!runner || !runner->activeInHierarchy() || !runner->CompareTag("Player")) {
+    runner = eng::GameObject::FindWithTag("Player");
+    runner_ = runner;
+  }
+  eng::Renderer* look = look_.get();
+  if (!runner || !look) return;
+  const eng::Vector3 gap = transform().position() - runner->transform().position();
+  if (Pdistance >= 0.0f && gap.sqrMagnitude() <= Pdistance * Pdistance) {
+    if (!Getcoin) look->setEnabled(true);
   } else {
-    look_->setEnabled(false);
+    look->setEnabled(false);
   }
 }
 
