@@ -1,7 +1,13 @@
 #pragma once
-// Spins a coin model. Declared here; its behaviour comes with its own part of the run or race.
+// Spins a coin model about its own up axis by `speed` x scaled dt degrees
+// every frame.
 #include "engine/core/Component.h"
 
 class CoinRotation : public eng::Component {
-  ENG_COMPONENT_NO_OPS(CoinRotation, eng::Component)
+  ENG_COMPONENT(CoinRotation)
+ public:
+  // Degrees per second.
+  float speed = 0;
+
+  void Update() override;
 };

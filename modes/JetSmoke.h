@@ -1,7 +1,7 @@
 #pragma once
-// The jet flame flicker. Declared here; its behaviour comes with its own part of the run or race.
-#include "engine/core/Component.h"
+// The jet flame flicker under the name other scenes bind; see JetFlame.
+#include "modes/JetFlame.h"
 
-class JetSmoke : public eng::Component {
-  ENG_COMPONENT_NO_OPS(JetSmoke, eng::Component)
+class JetSmoke : public JetFlame {
+  ENG_COMPONENT_NO_OPS(JetSmoke, JetFlame)
 };

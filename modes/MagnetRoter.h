@@ -1,7 +1,14 @@
 #pragma once
-// Spins the parts of the magnet pickup. Declared here; its behaviour comes with its own part of the run or race.
+// Spins a part of the magnet pickup, every frame, by `speed` x scaled dt
+// degrees: an object named "magnet" about its own x axis, "OutMagnet" about
+// its own y axis; any other name does not move.
 #include "engine/core/Component.h"
 
 class MagnetRoter : public eng::Component {
-  ENG_COMPONENT_NO_OPS(MagnetRoter, eng::Component)
+  ENG_COMPONENT(MagnetRoter)
+ public:
+  // Degrees per second.
+  float speed = 0;
+
+  void Update() override;
 };

@@ -1,7 +1,7 @@
 #pragma once
-// The jet flame flicker, a twin of JetSmoke. Declared here; its behaviour comes with its own part of the run or race.
-#include "engine/core/Component.h"
+// The jet flame flicker under the name some scenes bind; see JetFlame.
+#include "modes/JetFlame.h"
 
-class SmokeJet : public eng::Component {
-  ENG_COMPONENT_NO_OPS(SmokeJet, eng::Component)
+class SmokeJet : public JetFlame {
+  ENG_COMPONENT_NO_OPS(SmokeJet, JetFlame)
 };

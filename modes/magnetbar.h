@@ -1,7 +1,9 @@
 #pragma once
-// The countdown ring of a power-up. Declared here; its behaviour comes with its own part of the run or race.
-#include "engine/core/Component.h"
+// The countdown ring of a timed power-up (the jetpack, the shoes, the score
+// multipliers, the magnet); its `time` is that power-up's duration. The ring
+// itself is CountdownRing.
+#include "modes/CountdownRing.h"
 
-class magnetbar : public eng::Component {
-  ENG_COMPONENT_NO_OPS(magnetbar, eng::Component)
+class magnetbar : public CountdownRing {
+  ENG_COMPONENT_NO_OPS(magnetbar, CountdownRing)
 };

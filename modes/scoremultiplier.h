@@ -1,7 +1,8 @@
 #pragma once
-// The countdown ring of a score multiplier. Declared here; its behaviour comes with its own part of the run or race.
-#include "engine/core/Component.h"
+// A second countdown ring with the same fields and behaviour as magnetbar;
+// nothing switches or reads it, it runs where a scene has it enabled.
+#include "modes/CountdownRing.h"
 
-class scoremultiplier : public eng::Component {
-  ENG_COMPONENT_NO_OPS(scoremultiplier, eng::Component)
+class scoremultiplier : public CountdownRing {
+  ENG_COMPONENT_NO_OPS(scoremultiplier, CountdownRing)
 };

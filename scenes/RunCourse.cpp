@@ -26,6 +26,7 @@
 #include "player/CharshadowRotation.h"
 #include "shell/Car_Selection.h"
 #include "scenes/LevelScaffold.h"
+#include "scenes/RunPickups.h"
 #include "scenes/SceneObjects.h"
 #include "scenes/TrackEnd.h"
 
@@ -37,9 +38,9 @@ constexpr float kTriggerHeight = 30.0f;
 constexpr float kTriggerCentreY = 10.0f;
 // The course's triggers and its ground touch only the runner (layer 0): the
 // pairs they make among themselves would cost a test every physics step.
-constexpr int kLaneLayer = 8;
-constexpr int kMarkerLayer = 9;
-constexpr int kGroundLayer = 10;
+constexpr int kLaneLayer = kRunLaneLayer;
+constexpr int kMarkerLayer = kRunMarkerLayer;
+constexpr int kGroundLayer = kRunGroundLayer;
 
 void separateCourseLayers() {
   for (int a : {kLaneLayer, kMarkerLayer, kGroundLayer})
@@ -196,14 +197,18 @@ eng::Vector3 BuildRunLeg(eng::World& w, int index, const eng::Vector3& start, fl
   return start + headingForward(heading) * leg.length;
 }
 
-RunParts BuildRunScene(eng::World& w, float speed, const std::vector<RunLeg>& legs) {
+RunParts BuildRunScene(eng::World& w, float speed, const std::vector<RunLeg>& legs, bool withPickups) {
   BuildLevelScaffold(w, /*withVehicleManager=*/false);  // a run has no vehicle to freeze
   separateCourseLayers();
   RunParts parts = BuildRunner(w, speed);
+  RunPickupParts pickups;
+  if (withPickups) pickups = BuildRunPickupParts(w, parts);
   eng::Vector3 at, low, high;
   float heading = 0.0f;
   for (size_t i = 0; i < legs.size(); ++i) {
-    at = BuildRunLeg(w, static_cast<int>(i) + 1, at, heading, legs[i]);
+    const int index = static_cast<int>(i) + 1;
+    at = BuildRunLeg(w, index, at, heading, legs[i]);
+    if (withPickups) PlaceLegPickups(w, pickups, *w.Find("Leg" + std::to_string(index)), index, legs[i].length);
     low = {std::min(low.x, at.x), 0.0f, std::min(low.z, at.z)};
     high = {std::max(high.x, at.x), 0.0f, std::max(high.z, at.z)};
     heading += legs[i].turn == Turn::Left ? -90.0f : 90.0f;

@@ -34,6 +34,12 @@ namespace scenes {
 
 enum class Turn { Left, Right };
 
+// The course's layers: lane triggers, markers and pickups, and the ground
+// touch only the runner, not each other.
+inline constexpr int kRunLaneLayer = 8;
+inline constexpr int kRunMarkerLayer = 9;
+inline constexpr int kRunGroundLayer = 10;
+
 struct RunLeg {
   float length;
   Turn turn;  // at the leg's end
@@ -56,7 +62,8 @@ eng::Vector3 BuildRunLeg(eng::World& w, int index, const eng::Vector3& start, fl
 
 // A whole dog-run scene: the level scaffold (no vehicle manager), the
 // runner, and the legs in order; the ground covers them all. Legs that close
-// a loop bring the runner back to its start leg.
-RunParts BuildRunScene(eng::World& w, float speed, const std::vector<RunLeg>& legs);
+// a loop bring the runner back to its start leg. With `withPickups` the
+// run's pickups and their shared pieces are there too (scenes/RunPickups.h).
+RunParts BuildRunScene(eng::World& w, float speed, const std::vector<RunLeg>& legs, bool withPickups = false);
 
 }  // namespace scenes

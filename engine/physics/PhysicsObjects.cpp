@@ -217,6 +217,9 @@ void PhysicsObjects::applySettings(BodyRec& b) {
   const int c = rb.constraints();
   body.setLinearFactor(btVector3(c & kFreezePositionX ? 0 : 1, c & kFreezePositionY ? 0 : 1, c & kFreezePositionZ ? 0 : 1));
   body.setAngularFactor(btVector3(c & kFreezeRotationX ? 0 : 1, c & kFreezeRotationY ? 0 : 1, c & kFreezeRotationZ ? 0 : 1));
+  // A frozen axis holds: the factors scale only what is applied from now on.
+  body.setLinearVelocity(body.getLinearVelocity() * body.getLinearFactor());
+  body.setAngularVelocity(body.getAngularVelocity() * body.getAngularFactor());
   body.updateInertiaTensor();
   dynamics.addRigidBody(&body);
   if (!rb.useGravity()) body.setGravity(btVector3(0, 0, 0));

@@ -96,7 +96,18 @@ struct PhysicsObjects {
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+  // Static objects get their bounds where they move or change shape
+  // (syncCollider); the step refreshes only the bodies'.
+  struct DynamicsWorld : btDiscreteDynamicsWorld {
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override {
+      for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* o = m_collisionObjects[i];
+        if (!o->isStaticObject() && o->isActive()) updateSingleAabb(o);
+      }
+    }
+  };
+  DynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
   Filter filter;
 
   std::vector<ColliderRec> colliders;

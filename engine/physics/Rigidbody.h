@@ -74,6 +74,7 @@ class Rigidbody : public Component {
   RigidbodyInterpolation interpolation() const { return interpolation_; }
   void setInterpolation(RigidbodyInterpolation i) { interpolation_ = i; }
   int constraints() const { return constraints_; }
+  // Freezing an axis also drops the body's velocity along it, so the axis holds.
   void setConstraints(int flags);
   bool freezeRotation() const { return (constraints_ & kFreezeRotation) == kFreezeRotation; }
   void setFreezeRotation(bool on);

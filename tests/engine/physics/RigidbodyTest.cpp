@@ -69,6 +69,23 @@ TEST(Rigidbody, ConstraintsFreezeAxes) {
   EXPECT_TRUE(rb.freezeRotation());
 }
 
+// Freezing an axis of a moving body holds it there: the velocity it had
+// along that axis goes.
+TEST(Rigidbody, FreezingAMovingBodyHoldsTheAxis) {
+  Scene s;
+  Rigidbody& rb = FloatingBody(s);
+  rb.setVelocity({1, 3, 0});
+  rb.AddTorque({0, 50, 0}, ForceMode::VelocityChange);
+  s.Steps(5);
+  rb.setConstraints(kFreezePositionY | kFreezeRotation);
+  const float y = rb.position().y;
+  s.Steps(20);
+  EXPECT_FLOAT_EQ(rb.position().y, y);
+  EXPECT_EQ(rb.velocity().y, 0.0f);
+  EXPECT_NEAR(rb.velocity().x, 1.0f, 1e-4f);
+  EXPECT_EQ(rb.angularVelocity(), Vector3::zero());
+}
+
 TEST(Rigidbody, DragDampsVelocityEachStep) {
   Scene s;
   Rigidbody& rb = FloatingBody(s);
