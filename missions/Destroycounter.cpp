@@ -1,0 +1,3 @@
+#include "missions/Destroycounter.h"
+
+ENG_NO_OPERATIONS(Destroycounter, eng::Component)
