@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "ads/MoPubAds.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -11,6 +10,7 @@
 #include "missions/CamRotater.h"
 #include "missions/Destroycounter.h"
 #include "missions/RateUsEnd.h"
+#include "missions/RobotEnding.h"
 #include "shell/CameraCut.h"
 #include "shell/GameDialogs_qx08.h"
 
@@ -62,7 +62,7 @@ void RobotHealth::defeat() {
 
 eng::Routine RobotHealth::failedEnd() {
   co_await eng::Wait(10.0);
-  MoPubAds::showAd(MoPubAds::_interstitialOnGpEndId());
+  ShowEndInterstitial();
   eng::Ref<GameDialogs_qx08>(MainCamera->GetComponent<GameDialogs_qx08>())->Dia_Failed();
   Destroycounter::count = 0;
 }
