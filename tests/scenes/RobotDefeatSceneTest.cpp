@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Button.h"
+#include "player/RobotHealth.h"
+#include "scenes/Builds.h"
+#include "shell/GameDialogs_qx08.h"
+#include "shell/TimeController.h"
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Ten axe blows on the robot of a city level, after the intro.
+void Defeat(eng::World& world) {
+  ASSERT_TRUE(eng::PressButton(world, "PlayGamee"));
+  world.RunFor(0.2, kFrame);
+  ASSERT_TRUE(eng::PressButton(world, "playbtn"));
+  eng::GameObject& robot = *world.FindWithTag("Player");
+  eng::GameObject& axe = world.CreateObject("Axe1");
+  axe.AddComponent<eng::Rigidbody>()->setIsKinematic(true);
+  axe.AddComponent<eng::SphereCollider>()->setRadius(0.4f);
+  const eng::Vector3 away(0, -50, 0);
+  axe.transform().setPosition(away);
+  world.RunFrames(2, kFrame);
+  for (int i = 0; i < 10; ++i) {
+    axe.transform().setPosition(robot.transform().position() + eng::Vector3(0, 1, 0));
+    world.RunFrames(3, kFrame);
+    axe.transform().setPosition(away);
+    world.RunFrames(3, kFrame);
+  }
+  EXPECT_TRUE(robot.GetComponent<RobotHealth>()->defeated());
+  EXPECT_NE(world.Find("PlayerSmoke"), nullptr);
+}
+}  // namespace
+
+TEST(RobotDefeatScene, InLevelOneTheDefeatEndsOnTheRateUsDialogAndItsButtonShowsTheFailure) {
+  eng::World world;
+  world.SetBuild(scenes::MakeBuild("city"));
+  world.LoadSceneNow(4);
+  world.RunFrame(kFrame);
+  Defeat(world);
+  world.RunFor(4.5, kFrame);
+  EXPECT_EQ(world.Find("RateusDia"), nullptr);
+  world.RunFor(0.6, kFrame);
+  ASSERT_NE(world.Find("RateusDia"), nullptr);
+  EXPECT_TRUE(TimeController::isGamePaused);
+  ASSERT_TRUE(eng::PressButton(world, "OKbtn"));
+  world.RunFrames(2, kFrame);
+  EXPECT_EQ(world.Find("RateusDia"), nullptr);
+  EXPECT_NE(world.Find("failed"), nullptr);
+  EXPECT_EQ(world.Find("success"), nullptr);
+}
+
+TEST(RobotDefeatScene, InLevelTwoTheDefeatShowsTheFailedDialogTenSecondsLater) {
+  eng::World world;
+  world.SetBuild(scenes::MakeBuild("city"));
+  world.LoadSceneNow(5);
+  world.RunFrame(kFrame);
+  Defeat(world);
+  world.RunFor(9.5, kFrame);
+  EXPECT_EQ(world.Find("failed"), nullptr);
+  world.RunFor(0.6, kFrame);
+  EXPECT_NE(world.Find("failed"), nullptr);
+  EXPECT_EQ(world.Find("RateusDia"), nullptr);
+}
