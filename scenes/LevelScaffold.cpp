@@ -24,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "ads/Rateus.h"
 #include "missions/CamRotater.h"
+#include "missions/Destroycounter.h"
 #include "player/RobotHealth.h"
 
 namespace scenes {
@@ -211,6 +212,13 @@ LevelParts BuildMissionLevel(eng::World& w) {
   health->RotateCam = &rotateCam;
   health->camrotator = &rotator;
   health->RateusDia = &rateus;
+  auto* kills = cam.AddComponent<Destroycounter>();
+  kills->MainCamera = &cam;
+  kills->RobotCam = &robotCam;
+  kills->RotateCam = &rotateCam;
+  kills->camrotator = &rotator;
+  kills->Robotpanel = &robotPanel;
+  kills->RateusDia = &rateus;
   animated(w, "walkonly", "walkonly", nullptr, true);
   return parts;
 }

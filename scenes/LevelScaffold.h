@@ -37,7 +37,7 @@ LevelParts BuildLevelScaffold(eng::World& w, bool withVehicleManager = true, boo
 // model the intro switches off; RobotHealth on the robot's body with its bar
 // "RobotHealthBar", its smokes, the end camera's "RotateCam" under the
 // "CamRotater", and the hidden rate-us dialog "RateusDia" ("OKbtn",
-// "RateUSbtn").
+// "RateUSbtn"), and the kill-count objective on the main camera.
 // Buttons: "PlayGamee" (in "missionDia"), "playbtn", "btn_Paused" (the
 // clock's pause), and the hub's panel buttons.
 LevelParts BuildMissionLevel(eng::World& w);

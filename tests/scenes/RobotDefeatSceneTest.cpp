@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
+#include "missions/Destroycounter.h"
 #include "player/RobotHealth.h"
 #include "scenes/Builds.h"
 #include "shell/GameDialogs_qx08.h"
@@ -66,4 +67,18 @@ TEST(RobotDefeatScene, InLevelTwoTheDefeatShowsTheFailedDialogTenSecondsLater) {
   world.RunFor(0.6, kFrame);
   EXPECT_NE(world.Find("failed"), nullptr);
   EXPECT_EQ(world.Find("RateusDia"), nullptr);
+}
+
+TEST(RobotDefeatScene, LevelTwoEndsInSuccessOnceTheKillCountReachesTwo) {
+  eng::World world;
+  world.SetBuild(scenes::MakeBuild("city"));
+  world.LoadSceneNow(5);
+  world.RunFrame(kFrame);
+  ASSERT_TRUE(eng::PressButton(world, "PlayGamee"));
+  world.RunFor(0.2, kFrame);
+  ASSERT_TRUE(eng::PressButton(world, "playbtn"));
+  Destroycounter::count = 2;
+  world.RunFor(12.5, kFrame);
+  EXPECT_NE(world.Find("success"), nullptr);
+  EXPECT_EQ(Destroycounter::count, 0);
 }
