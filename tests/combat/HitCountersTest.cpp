@@ -164,11 +164,17 @@ TEST_F(HitLevel, BloodIsPlacedAtTheContactFacingItsNormalForOneSecond) {
 
 TEST_F(HitLevel, ABoltIsGoneAfterItsFirstContact) {
   scenes::Gangster a = Add(GangsterKind::Gunman, 1, {0, 0, 0});
-  fist->AddComponent<Boltdestroy>();
+  eng::GameObject& bolt = world.CreateObject("Bolt");
+  bolt.setTag("bolt");
+  bolt.transform().setPosition(kAway + eng::Vector3(-50, 0, 0));
+  bolt.AddComponent<eng::Rigidbody>()->setIsKinematic(true);
+  bolt.AddComponent<eng::SphereCollider>()->setRadius(0.2f);
+  bolt.AddComponent<Boltdestroy>();
   Frames(2);
-  Hit(a.body, "bolt");
-  Frames(1);
-  EXPECT_EQ(world.Find("punch1"), nullptr);
+  ASSERT_NE(world.Find("Bolt"), nullptr);
+  bolt.transform().setPosition(a.body->transform().position() + eng::Vector3(0, 1, 0.6f));
+  Frames(3);
+  EXPECT_EQ(world.Find("Bolt"), nullptr);
 }
 
 }  // namespace
