@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "combat/GangsterZones.h"
+#include "combat/HitCounters.h"
 #include "combat/Mover.h"
 #include "combat/lookatplayer.h"
 #include "engine/core/World.h"
@@ -131,10 +133,26 @@ void engagementStreet(eng::World& w, CityStreets& s, eng::Image& icon) {
   gunman.look->setEnabled(true);
 }
 
+// Gunman 1's entry zone and exit zone around `at`, and his health bar.
+void gunmanZones(eng::World& w, const Gangster& g, const Vector3& at) {
+  GameObject& exit = trigger(w, "ExitPlayer_firegangster1", at, {40.0f, 6.0f, 40.0f});
+  exit.SetActive(false);
+  exit.AddComponent<ExitPlayer>()->minimapicon = g.iconHolder;
+  GameObject& entry = trigger(w, "Gangster1_firehit", at, {24.0f, 6.0f, 24.0f});
+  auto* wake = entry.AddComponent<Gangster_hit>();
+  wake->minimapicon = g.iconHolder;
+  wake->Exitplayer = &exit;
+  auto* hits = g.body->AddComponent<GangstersHit_counter>();
+  hits->healthbar = g.healthBar->GetComponent<eng::Image>();
+  hits->Gangster = g.body;
+  hits->shotspawn = g.gun;
+  hits->minimapicon = g.iconHolder;
+}
+
 // The other levels: gangsters of each kind beside the streets.
 void sideStreets(eng::World& w, CityStreets& s, eng::Image& icon) {
   GameObject& beat = BuildWaypointPath(w, "GunmanPath", {{40, 0, 20}, {40, 0, 60}, {60, 0, 60}});
-  gangster(w, s, GangsterKind::Gunman, 1, {40.0f, 0.0f, 20.0f}, 0.0f, icon, &beat);
+  gunmanZones(w, gangster(w, s, GangsterKind::Gunman, 1, {40.0f, 0.0f, 20.0f}, 0.0f, icon, &beat), {40.0f, 0.0f, 30.0f});
   gangster(w, s, GangsterKind::Fighter, 1, {-40.0f, 0.0f, 40.0f}, 90.0f, icon);
   GameObject& round = BuildWaypointPath(w, "AxemanPath", {{40, 0, 90}, {50, 0, 100}});
   gangster(w, s, GangsterKind::AxeMan, 1, {40.0f, 0.0f, 90.0f}, 0.0f, icon, &round);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "combat/lookatplayer.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -38,7 +40,7 @@ void Defeat(eng::World& world) {
 }
 }  // namespace
 
-TEST(RobotDefeatScene, InLevelOneTheDefeatEndsOnTheRateUsDialogAndItsButtonShowsTheFailure) {
+TEST(MissionLevelScene, InLevelOneTheDefeatEndsOnTheRateUsDialogAndItsButtonShowsTheFailure) {
   eng::World world;
   world.SetBuild(scenes::MakeBuild("city"));
   world.LoadSceneNow(4);
@@ -56,7 +58,7 @@ TEST(RobotDefeatScene, InLevelOneTheDefeatEndsOnTheRateUsDialogAndItsButtonShows
   EXPECT_EQ(world.Find("success"), nullptr);
 }
 
-TEST(RobotDefeatScene, InLevelTwoTheDefeatShowsTheFailedDialogTenSecondsLater) {
+TEST(MissionLevelScene, InLevelTwoTheDefeatShowsTheFailedDialogTenSecondsLater) {
   eng::World world;
   world.SetBuild(scenes::MakeBuild("city"));
   world.LoadSceneNow(5);
@@ -69,7 +71,7 @@ TEST(RobotDefeatScene, InLevelTwoTheDefeatShowsTheFailedDialogTenSecondsLater) {
   EXPECT_EQ(world.Find("RateusDia"), nullptr);
 }
 
-TEST(RobotDefeatScene, LevelTwoEndsInSuccessOnceTheKillCountReachesTwo) {
+TEST(MissionLevelScene, LevelTwoEndsInSuccessOnceTheKillCountReachesTwo) {
   eng::World world;
   world.SetBuild(scenes::MakeBuild("city"));
   world.LoadSceneNow(5);
@@ -81,4 +83,26 @@ TEST(RobotDefeatScene, LevelTwoEndsInSuccessOnceTheKillCountReachesTwo) {
   world.RunFor(12.5, kFrame);
   EXPECT_NE(world.Find("success"), nullptr);
   EXPECT_EQ(Destroycounter::count, 0);
+}
+
+TEST(MissionLevelScene, TheSideStreetGunmanWakesWhenTheRobotEntersHisZoneAndCalmsWhenItLeaves) {
+  eng::World world;
+  world.SetBuild(scenes::MakeBuild("city"));
+  world.LoadSceneNow(6);
+  world.RunFrame(kFrame);
+  eng::GameObject& gunman = *world.Find("Gangster1_fire");
+  eng::GameObject& robot = *world.FindWithTag("Player");
+  EXPECT_NE(world.Find("Gangster1_firehit"), nullptr);
+  robot.transform().setPosition({40.0f, 1.0f, 30.0f});
+  world.RunFrames(3, kFrame);
+  EXPECT_TRUE(gunman.GetComponent<lookatplayer>()->enabled());
+  EXPECT_TRUE(gunman.GetComponent<eng::Animator>()->GetBool("g_fire"));
+  EXPECT_EQ(world.Find("Gangster1_firehit"), nullptr);
+  EXPECT_NE(world.Find("ExitPlayer_firegangster1"), nullptr);
+  robot.transform().setPosition({-5.0f, 1.0f, -8.0f});
+  world.RunFrames(3, kFrame);
+  EXPECT_FALSE(gunman.GetComponent<lookatplayer>()->enabled());
+  EXPECT_FALSE(gunman.GetComponent<eng::Animator>()->GetBool("g_fire"));
+  world.RunFor(5.2, kFrame);
+  EXPECT_EQ(world.Find("ExitPlayer_firegangster1"), nullptr);
 }
