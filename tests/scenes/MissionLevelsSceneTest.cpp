@@ -17,11 +17,19 @@
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
-// Ten axe blows on the robot of a city level, after the intro.
-void Defeat(eng::World& world) {
+// Loads the city level at `index` and, with `play`, plays through its intro.
+void Open(eng::World& world, int index, bool play = true) {
+  world.SetBuild(scenes::MakeBuild("city"));
+  world.LoadSceneNow(index);
+  world.RunFrame(kFrame);
+  if (!play) return;
   ASSERT_TRUE(eng::PressButton(world, "PlayGamee"));
   world.RunFor(0.2, kFrame);
   ASSERT_TRUE(eng::PressButton(world, "playbtn"));
+}
+
+// Ten axe blows on the robot.
+void Defeat(eng::World& world) {
   eng::GameObject& robot = *world.FindWithTag("Player");
   eng::GameObject& axe = world.CreateObject("Axe1");
   axe.AddComponent<eng::Rigidbody>()->setIsKinematic(true);
@@ -42,9 +50,7 @@ void Defeat(eng::World& world) {
 
 TEST(MissionLevelScene, InLevelOneTheDefeatEndsOnTheRateUsDialogAndItsButtonShowsTheFailure) {
   eng::World world;
-  world.SetBuild(scenes::MakeBuild("city"));
-  world.LoadSceneNow(4);
-  world.RunFrame(kFrame);
+  Open(world, 4);
   Defeat(world);
   world.RunFor(4.5, kFrame);
   EXPECT_EQ(world.Find("RateusDia"), nullptr);
@@ -60,9 +66,7 @@ TEST(MissionLevelScene, InLevelOneTheDefeatEndsOnTheRateUsDialogAndItsButtonShow
 
 TEST(MissionLevelScene, InLevelTwoTheDefeatShowsTheFailedDialogTenSecondsLater) {
   eng::World world;
-  world.SetBuild(scenes::MakeBuild("city"));
-  world.LoadSceneNow(5);
-  world.RunFrame(kFrame);
+  Open(world, 5);
   Defeat(world);
   world.RunFor(9.5, kFrame);
   EXPECT_EQ(world.Find("failed"), nullptr);
@@ -73,12 +77,7 @@ TEST(MissionLevelScene, InLevelTwoTheDefeatShowsTheFailedDialogTenSecondsLater) 
 
 TEST(MissionLevelScene, LevelTwoEndsInSuccessOnceTheKillCountReachesTwo) {
   eng::World world;
-  world.SetBuild(scenes::MakeBuild("city"));
-  world.LoadSceneNow(5);
-  world.RunFrame(kFrame);
-  ASSERT_TRUE(eng::PressButton(world, "PlayGamee"));
-  world.RunFor(0.2, kFrame);
-  ASSERT_TRUE(eng::PressButton(world, "playbtn"));
+  Open(world, 5);
   Destroycounter::count = 2;
   world.RunFor(12.5, kFrame);
   EXPECT_NE(world.Find("success"), nullptr);
@@ -87,9 +86,7 @@ TEST(MissionLevelScene, LevelTwoEndsInSuccessOnceTheKillCountReachesTwo) {
 
 TEST(MissionLevelScene, TheSideStreetGunmanWakesWhenTheRobotEntersHisZoneAndCalmsWhenItLeaves) {
   eng::World world;
-  world.SetBuild(scenes::MakeBuild("city"));
-  world.LoadSceneNow(6);
-  world.RunFrame(kFrame);
+  Open(world, 6, false);
   eng::GameObject& gunman = *world.Find("Gangster1_fire");
   eng::GameObject& robot = *world.FindWithTag("Player");
   EXPECT_NE(world.Find("Gangster1_firehit"), nullptr);
