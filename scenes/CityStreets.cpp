@@ -1,6 +1,7 @@
 #include "scenes/CityStreets.h"
 
 #include <string>
+#include <utility>
 
 #include "combat/GangsterZones.h"
 #include "combat/HitCounters.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "missions/ArrowController.h"
+#include "missions/CarDestruction.h"
 #include "missions/CheckpointController.h"
 #include "missions/CheckpointTriggers.h"
 #include "missions/MakeMapobject.h"
@@ -159,6 +161,26 @@ void sideStreets(eng::World& w, CityStreets& s, eng::Image& icon) {
   gangster(w, s, GangsterKind::StickMan, 1, {-40.0f, 0.0f, 100.0f}, 90.0f, icon);
 }
 
+// Level1: breakable parked cars along the far side of the street.
+void parkedCars(eng::World& w) {
+  for (int i = 0; i < 3; ++i) {
+    const Vector3 at(-20.0f, 0.75f, 10.0f + 12.0f * static_cast<float>(i));
+    GameObject& car = w.CreateObject("ParkedCar" + std::to_string(i + 1));
+    car.transform().setPosition(at);
+    auto* body = car.AddComponent<eng::Rigidbody>();
+    body->setUseGravity(false);
+    body->setConstraints(eng::kFreezeAll);
+    car.AddComponent<eng::BoxCollider>()->setSize({2.0f, 1.5f, 4.0f});
+    auto* smash = car.AddComponent<CarDestruction>();
+    smash->Car = &car;
+    for (auto [field, name] : {std::pair{&smash->ParticleSystem, "Sparks"}, std::pair{&smash->ParticleSystemTwo, "Wreck"}}) {
+      GameObject& fx = w.CreateObject(std::string(name) + std::to_string(i + 1));
+      fx.SetActive(false);
+      *field = &fx;
+    }
+  }
+}
+
 }  // namespace
 
 CityStreets BuildCityStreets(eng::World& w, int level) {
@@ -176,6 +198,7 @@ CityStreets BuildCityStreets(eng::World& w, int level) {
     engagementStreet(w, s, icon);
   else
     sideStreets(w, s, icon);
+  if (level == 1) parkedCars(w);
   return s;
 }
 

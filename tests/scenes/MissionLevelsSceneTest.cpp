@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
+#include "missions/CarDestruction.h"
 #include "missions/Destroycounter.h"
 #include "player/RobotHealth.h"
 #include "scenes/Builds.h"
@@ -102,4 +103,28 @@ TEST(MissionLevelScene, TheSideStreetGunmanWakesWhenTheRobotEntersHisZoneAndCalm
   EXPECT_FALSE(gunman.GetComponent<eng::Animator>()->GetBool("g_fire"));
   world.RunFor(5.2, kFrame);
   EXPECT_EQ(world.Find("ExitPlayer_firegangster1"), nullptr);
+}
+
+TEST(MissionLevelScene, InLevelOneTheRobotsArmBreaksAParkedCarAndEnoughBrokenCarsWin) {
+  eng::World world;
+  Open(world, 4);
+  eng::GameObject* car = world.Find("ParkedCar1");
+  ASSERT_NE(car, nullptr);
+  eng::GameObject& arm = world.CreateObject("Arm");
+  arm.setTag("RobotArms");
+  arm.AddComponent<eng::Rigidbody>()->setIsKinematic(true);
+  arm.AddComponent<eng::SphereCollider>()->setRadius(0.4f);
+  const eng::Vector3 away(0, -50, 0);
+  for (int i = 0; i < 40 && world.Find("ParkedCar1"); ++i) {
+    arm.transform().setPosition(away);
+    world.RunFrames(2, kFrame);
+    arm.transform().setPosition(car->transform().position() + eng::Vector3(1.2f, 0, 0));
+    world.RunFrames(2, kFrame);
+  }
+  EXPECT_EQ(world.Find("ParkedCar1"), nullptr);
+  EXPECT_NE(world.Find("Wreck1"), nullptr);
+  EXPECT_EQ(CarDestruction::DestroyedCar, 1);
+  CarDestruction::DestroyedCar = 210;
+  world.RunFrames(2, kFrame);
+  EXPECT_NE(world.Find("success"), nullptr);
 }
