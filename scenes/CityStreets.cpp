@@ -1,7 +1,10 @@
 #include "scenes/CityStreets.h"
 
 #include <string>
+#include <utility>
 
+#include "combat/GangsterZones.h"
+#include "combat/HitCounters.h"
 #include "combat/Mover.h"
 #include "combat/lookatplayer.h"
 #include "engine/core/World.h"
@@ -14,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "missions/ArrowController.h"
+#include "missions/CarDestruction.h"
 #include "missions/CheckpointController.h"
 #include "missions/CheckpointTriggers.h"
 #include "missions/MakeMapobject.h"
@@ -131,14 +135,50 @@ void engagementStreet(eng::World& w, CityStreets& s, eng::Image& icon) {
   gunman.look->setEnabled(true);
 }
 
+// Gunman 1's entry zone and exit zone around `at`, and his health bar.
+void gunmanZones(eng::World& w, const Gangster& g, const Vector3& at) {
+  GameObject& exit = trigger(w, "ExitPlayer_firegangster1", at, {40.0f, 6.0f, 40.0f});
+  exit.SetActive(false);
+  exit.AddComponent<ExitPlayer>()->minimapicon = g.iconHolder;
+  GameObject& entry = trigger(w, "Gangster1_firehit", at, {24.0f, 6.0f, 24.0f});
+  auto* wake = entry.AddComponent<Gangster_hit>();
+  wake->minimapicon = g.iconHolder;
+  wake->Exitplayer = &exit;
+  auto* hits = g.body->AddComponent<GangstersHit_counter>();
+  hits->healthbar = g.healthBar->GetComponent<eng::Image>();
+  hits->Gangster = g.body;
+  hits->shotspawn = g.gun;
+  hits->minimapicon = g.iconHolder;
+}
+
 // The other levels: gangsters of each kind beside the streets.
 void sideStreets(eng::World& w, CityStreets& s, eng::Image& icon) {
   GameObject& beat = BuildWaypointPath(w, "GunmanPath", {{40, 0, 20}, {40, 0, 60}, {60, 0, 60}});
-  gangster(w, s, GangsterKind::Gunman, 1, {40.0f, 0.0f, 20.0f}, 0.0f, icon, &beat);
+  gunmanZones(w, gangster(w, s, GangsterKind::Gunman, 1, {40.0f, 0.0f, 20.0f}, 0.0f, icon, &beat), {40.0f, 0.0f, 30.0f});
   gangster(w, s, GangsterKind::Fighter, 1, {-40.0f, 0.0f, 40.0f}, 90.0f, icon);
   GameObject& round = BuildWaypointPath(w, "AxemanPath", {{40, 0, 90}, {50, 0, 100}});
   gangster(w, s, GangsterKind::AxeMan, 1, {40.0f, 0.0f, 90.0f}, 0.0f, icon, &round);
   gangster(w, s, GangsterKind::StickMan, 1, {-40.0f, 0.0f, 100.0f}, 90.0f, icon);
+}
+
+// Level1: breakable parked cars along the far side of the street.
+void parkedCars(eng::World& w) {
+  for (int i = 0; i < 3; ++i) {
+    const Vector3 at(-20.0f, 0.75f, 10.0f + 12.0f * static_cast<float>(i));
+    GameObject& car = w.CreateObject("ParkedCar" + std::to_string(i + 1));
+    car.transform().setPosition(at);
+    auto* body = car.AddComponent<eng::Rigidbody>();
+    body->setUseGravity(false);
+    body->setConstraints(eng::kFreezeAll);
+    car.AddComponent<eng::BoxCollider>()->setSize({2.0f, 1.5f, 4.0f});
+    auto* smash = car.AddComponent<CarDestruction>();
+    smash->Car = &car;
+    for (auto [field, name] : {std::pair{&smash->ParticleSystem, "Sparks"}, std::pair{&smash->ParticleSystemTwo, "Wreck"}}) {
+      GameObject& fx = w.CreateObject(std::string(name) + std::to_string(i + 1));
+      fx.SetActive(false);
+      *field = &fx;
+    }
+  }
 }
 
 }  // namespace
@@ -158,6 +198,7 @@ CityStreets BuildCityStreets(eng::World& w, int level) {
     engagementStreet(w, s, icon);
   else
     sideStreets(w, s, icon);
+  if (level == 1) parkedCars(w);
   return s;
 }
 

@@ -21,6 +21,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/path/PositionTween.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "ads/Rateus.h"
+#include "missions/CamRotater.h"
+#include "missions/Destroycounter.h"
+#include "player/RobotHealth.h"
 
 namespace scenes {
 
@@ -176,7 +181,44 @@ LevelParts BuildMissionLevel(eng::World& w) {
   levelNumber.AddComponent<eng::SpriteRenderer>();
   levelNumber.AddComponent<LevelDisplay>();
 
-  BuildPlayerRobot(w, cam, canvas, robotPanel, intro->playbutton.get(), {-5.2f, 1.0f, -7.8f});
+  PlayerRobot robot = BuildPlayerRobot(w, cam, canvas, robotPanel, intro->playbutton.get(), {-5.2f, 1.0f, -7.8f});
+
+  // The robot's health and the mission-end parts: the end camera's orbit
+  // (RotateCam circles with the CamRotater) and the rate-us dialog.
+  eng::GameObject& rateus = panel(w, "RateusDia", canvas, false);
+  auto* rate = rateus.AddComponent<Rateus>();
+  rate->Rateusdia = &rateus;
+  rate->DiaSuccess = hub.success.get();
+  rate->DiaFailed = hub.failed.get();
+  AddButton(w, "OKbtn", &rateus, rate, "OKbtn");
+  AddButton(w, "RateUSbtn", &rateus, rate, "RateUSbtn");
+  eng::GameObject& rotator = w.CreateObject("CamRotater");
+  auto* turn = rotator.AddComponent<CamRotater>();
+  turn->Speed = 20.0f;
+  turn->setEnabled(false);
+  eng::GameObject& rotateCam = w.CreateObject("RotateCam", &rotator.transform());
+  rotateCam.transform().setLocalPosition({0.0f, 12.0f, -20.0f});
+  auto* health = robot.player->AddComponent<RobotHealth>();
+  health->healthbar = panel(w, "RobotHealthBar", canvas, true).AddComponent<eng::Image>();
+  health->healthbar->setFillAmount(1.0f);
+  for (const char* smoke : {"PlayerSmoke", "CarSmoke"}) {
+    eng::GameObject& o = w.CreateObject(smoke, &robot.player->transform());
+    o.SetActive(false);
+    (smoke[0] == 'P' ? health->playersmoke : health->carsmoke) = &o;
+  }
+  health->RobotCam = &robotCam;
+  health->MainCamera = &cam;
+  health->robotcontrol = &robotPanel;
+  health->RotateCam = &rotateCam;
+  health->camrotator = &rotator;
+  health->RateusDia = &rateus;
+  auto* kills = cam.AddComponent<Destroycounter>();
+  kills->MainCamera = &cam;
+  kills->RobotCam = &robotCam;
+  kills->RotateCam = &rotateCam;
+  kills->camrotator = &rotator;
+  kills->Robotpanel = &robotPanel;
+  kills->RateusDia = &rateus;
   animated(w, "walkonly", "walkonly", nullptr, true);
   return parts;
 }

@@ -34,7 +34,10 @@ LevelParts BuildLevelScaffold(eng::World& w, bool withVehicleManager = true, boo
 // A robot-mission level: the scaffold with the clock running, the intro
 // cameras and mission panels of Start_Run, the briefing typer, the level
 // picture, the player's robot (scenes/PlayerRobot.h) and the "walkonly"
-// model the intro switches off.
+// model the intro switches off; RobotHealth on the robot's body with its bar
+// "RobotHealthBar", its smokes, the end camera's "RotateCam" under the
+// "CamRotater", and the hidden rate-us dialog "RateusDia" ("OKbtn",
+// "RateUSbtn"), and the kill-count objective on the main camera.
 // Buttons: "PlayGamee" (in "missionDia"), "playbtn", "btn_Paused" (the
 // clock's pause), and the hub's panel buttons.
 LevelParts BuildMissionLevel(eng::World& w);

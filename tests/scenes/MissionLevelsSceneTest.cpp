@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "combat/lookatplayer.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Button.h"
+#include "missions/CarDestruction.h"
+#include "missions/Destroycounter.h"
+#include "player/RobotHealth.h"
+#include "scenes/Builds.h"
+#include "shell/GameDialogs_qx08.h"
+#include "shell/TimeController.h"
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Loads the city level at `index` and, with `play`, plays through its intro.
+void Open(eng::World& world, int index, bool play = true) {
+  world.SetBuild(scenes::MakeBuild("city"));
+  world.LoadSceneNow(index);
+  world.RunFrame(kFrame);
+  if (!play) return;
+  ASSERT_TRUE(eng::PressButton(world, "PlayGamee"));
+  world.RunFor(0.2, kFrame);
+  ASSERT_TRUE(eng::PressButton(world, "playbtn"));
+}
+
+// Ten axe blows on the robot.
+void Defeat(eng::World& world) {
+  eng::GameObject& robot = *world.FindWithTag("Player");
+  eng::GameObject& axe = world.CreateObject("Axe1");
+  axe.AddComponent<eng::Rigidbody>()->setIsKinematic(true);
+  axe.AddComponent<eng::SphereCollider>()->setRadius(0.4f);
+  const eng::Vector3 away(0, -50, 0);
+  axe.transform().setPosition(away);
+  world.RunFrames(2, kFrame);
+  for (int i = 0; i < 10; ++i) {
+    axe.transform().setPosition(robot.transform().position() + eng::Vector3(0, 1, 0));
+    world.RunFrames(3, kFrame);
+    axe.transform().setPosition(away);
+    world.RunFrames(3, kFrame);
+  }
+  EXPECT_TRUE(robot.GetComponent<RobotHealth>()->defeated());
+  EXPECT_NE(world.Find("PlayerSmoke"), nullptr);
+}
+}  // namespace
+
+TEST(MissionLevelScene, InLevelOneTheDefeatEndsOnTheRateUsDialogAndItsButtonShowsTheFailure) {
+  eng::World world;
+  Open(world, 4);
+  Defeat(world);
+  world.RunFor(4.5, kFrame);
+  EXPECT_EQ(world.Find("RateusDia"), nullptr);
+  world.RunFor(0.6, kFrame);
+  ASSERT_NE(world.Find("RateusDia"), nullptr);
+  EXPECT_TRUE(TimeController::isGamePaused);
+  ASSERT_TRUE(eng::PressButton(world, "OKbtn"));
+  world.RunFrames(2, kFrame);
+  EXPECT_EQ(world.Find("RateusDia"), nullptr);
+  EXPECT_NE(world.Find("failed"), nullptr);
+  EXPECT_EQ(world.Find("success"), nullptr);
+}
+
+TEST(MissionLevelScene, InLevelTwoTheDefeatShowsTheFailedDialogTenSecondsLater) {
+  eng::World world;
+  Open(world, 5);
+  Defeat(world);
+  world.RunFor(9.5, kFrame);
+  EXPECT_EQ(world.Find("failed"), nullptr);
+  world.RunFor(0.6, kFrame);
+  EXPECT_NE(world.Find("failed"), nullptr);
+  EXPECT_EQ(world.Find("RateusDia"), nullptr);
+}
+
+TEST(MissionLevelScene, LevelTwoEndsInSuccessOnceTheKillCountReachesTwo) {
+  eng::World world;
+  Open(world, 5);
+  Destroycounter::count = 2;
+  world.RunFor(12.5, kFrame);
+  EXPECT_NE(world.Find("success"), nullptr);
+  EXPECT_EQ(Destroycounter::count, 0);
+}
+
+TEST(MissionLevelScene, TheSideStreetGunmanWakesWhenTheRobotEntersHisZoneAndCalmsWhenItLeaves) {
+  eng::World world;
+  Open(world, 6, false);
+  eng::GameObject& gunman = *world.Find("Gangster1_fire");
+  eng::GameObject& robot = *world.FindWithTag("Player");
+  EXPECT_NE(world.Find("Gangster1_firehit"), nullptr);
+  robot.transform().setPosition({40.0f, 1.0f, 30.0f});
+  world.RunFrames(3, kFrame);
+  EXPECT_TRUE(gunman.GetComponent<lookatplayer>()->enabled());
+  EXPECT_TRUE(gunman.GetComponent<eng::Animator>()->GetBool("g_fire"));
+  EXPECT_EQ(world.Find("Gangster1_firehit"), nullptr);
+  EXPECT_NE(world.Find("ExitPlayer_firegangster1"), nullptr);
+  robot.transform().setPosition({-5.0f, 1.0f, -8.0f});
+  world.RunFrames(3, kFrame);
+  EXPECT_FALSE(gunman.GetComponent<lookatplayer>()->enabled());
+  EXPECT_FALSE(gunman.GetComponent<eng::Animator>()->GetBool("g_fire"));
+  world.RunFor(5.2, kFrame);
+  EXPECT_EQ(world.Find("ExitPlayer_firegangster1"), nullptr);
+}
+
+TEST(MissionLevelScene, InLevelOneTheRobotsArmBreaksAParkedCarAndEnoughBrokenCarsWin) {
+  eng::World world;
+  Open(world, 4);
+  eng::GameObject* car = world.Find("ParkedCar1");
+  ASSERT_NE(car, nullptr);
+  eng::GameObject& arm = world.CreateObject("Arm");
+  arm.setTag("RobotArms");
+  arm.AddComponent<eng::Rigidbody>()->setIsKinematic(true);
+  arm.AddComponent<eng::SphereCollider>()->setRadius(0.4f);
+  const eng::Vector3 away(0, -50, 0);
+  for (int i = 0; i < 40 && world.Find("ParkedCar1"); ++i) {
+    arm.transform().setPosition(away);
+    world.RunFrames(2, kFrame);
+    arm.transform().setPosition(car->transform().position() + eng::Vector3(1.2f, 0, 0));
+    world.RunFrames(2, kFrame);
+  }
+  EXPECT_EQ(world.Find("ParkedCar1"), nullptr);
+  EXPECT_NE(world.Find("Wreck1"), nullptr);
+  EXPECT_EQ(CarDestruction::DestroyedCar, 1);
+  CarDestruction::DestroyedCar = 210;
+  world.RunFrames(2, kFrame);
+  EXPECT_NE(world.Find("success"), nullptr);
+}
