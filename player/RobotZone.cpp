@@ -1,8 +1,8 @@
 #include "player/RobotZone.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 
-bool IsRobotCollider(const eng::Collider& c) {
-  return c.CompareTag("Player") || c.CompareTag("char_shadow_child");
-}
+bool IsRobotTag(std::string_view tag) { return tag == "Player" || tag == "char_shadow_child"; }
+bool IsRobotCollider(const eng::Collider& c) { return IsRobotTag(c.tag()); }
+bool IsRobotCollision(const eng::Collision& c) { return IsRobotTag(c.tag()); }
