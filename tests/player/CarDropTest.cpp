@@ -191,21 +191,26 @@ TEST_F(DropLevel, ASwapVolumeTurnsEachRobotFigureIntoItsCarAndGoesOnlyInItsLevel
     Load(r.level);
     eng::GameObject& zone = Volume("SwapPoint", {0.0f, 1.0f, 0.0f}, {4.0f, 2.0f, 4.0f});
     auto* swap = zone.AddComponent<RobotOnHit>();
-    swap->MobileInputControlPanel = &Make("MobileInput", nullptr, false);
-    eng::Ref<eng::GameObject>* cars[] = {&swap->car1, &swap->car2, &swap->car3};
-    eng::Ref<eng::GameObject>* robots[] = {&swap->robot1, &swap->robot2, &swap->robot3};
+    eng::GameObject& panel = Make("MobileInput", nullptr, false);
+    swap->MobileInputControlPanel = &panel;
+    eng::Ref<eng::GameObject>* carSlots[] = {&swap->car1, &swap->car2, &swap->car3};
+    eng::Ref<eng::GameObject>* robotSlots[] = {&swap->robot1, &swap->robot2, &swap->robot3};
+    eng::GameObject* cars[3];
+    eng::GameObject* robots[3];
     for (int i = 0; i < 3; ++i) {
-      *cars[i] = &Make("SwapCar" + std::to_string(i + 1), nullptr, false);
-      *robots[i] = &Make("Robot" + std::to_string(i + 1));
+      cars[i] = &Make("SwapCar" + std::to_string(i + 1), nullptr, false);
+      robots[i] = &Make("Robot" + std::to_string(i + 1));
+      *carSlots[i] = cars[i];
+      *robotSlots[i] = robots[i];
     }
-    eng::GameObject& figure = Make(r.collider, &(*robots[r.figure - 1]).get()[0]);
+    eng::GameObject& figure = Make(r.collider, robots[r.figure - 1]);
     figure.transform().setPosition({0.0f, 1.0f, 0.0f});
     figure.AddComponent<eng::Rigidbody>()->setIsKinematic(true);
     figure.AddComponent<eng::BoxCollider>();
-    Frames(2);
-    EXPECT_TRUE((*cars[r.figure - 1])->activeSelf());
-    EXPECT_FALSE((*robots[r.figure - 1])->activeSelf());
-    EXPECT_TRUE(swap->MobileInputControlPanel->activeSelf());
+    Frames(2);  // the volume may be gone: only the scene objects are read
+    EXPECT_TRUE(cars[r.figure - 1]->activeSelf());
+    EXPECT_FALSE(robots[r.figure - 1]->activeSelf());
+    EXPECT_TRUE(panel.activeSelf());
     EXPECT_EQ(world.Find("SwapPoint") == nullptr, r.destroyed);
   }
 }

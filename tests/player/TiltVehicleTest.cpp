@@ -118,15 +118,14 @@ TEST_F(TiltLevel, RefillsCostStarsAndReplaceTheStore) {
   Frames(1);
   struct Row {
     int stars;
-    void (PlayerControl::*buy)();
+    const char* buy;
     int starsAfter, store;
   };
-  for (Row r : {Row{4, &PlayerControl::_5stars, 4, 30}, Row{5, &PlayerControl::_5stars, 0, 100},
-                Row{12, &PlayerControl::_10stars, 2, 200}, Row{14, &PlayerControl::_15stars, 14, 200},
-                Row{15, &PlayerControl::_15stars, 0, 400}}) {
+  for (Row r : {Row{4, "_5stars", 4, 30}, Row{5, "_5stars", 0, 100}, Row{12, "_10stars", 2, 200},
+                Row{14, "_15stars", 14, 200}, Row{15, "_15stars", 0, 400}}) {
     eng::PlayerPrefs::SetInt("Stars", r.stars);
     offer->SetActive(true);
-    (car->*r.buy)();
+    ASSERT_TRUE(car->CallOperation(r.buy));  // as the offer's buttons call it
     EXPECT_EQ(eng::PlayerPrefs::GetInt("Stars"), r.starsAfter) << r.stars;
     EXPECT_EQ(car->NitroValue, r.store) << r.stars;
     EXPECT_EQ(offer->activeSelf(), r.starsAfter == r.stars) << r.stars;
