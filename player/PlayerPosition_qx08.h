@@ -1,6 +1,7 @@
 #pragma once
-// Pins the robot to a car while it rides: the car object and the object kept
-// with it. The static isCar tells whether the robot is in its car form; the
+// Pins the robot to a car while it rides: every frame RobotPos takes the
+// world position of Car, then Car takes the world position of RobotPos (a
+// Car below RobotPos so loses its offset). The static isCar tells whether the robot is in its car form; the
 // robot's transformation writes it, the robot enemies read it.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +13,8 @@ class PlayerPosition_qx08 : public eng::Component {
  public:
   // Scene-editor fields.
   eng::Ref<eng::GameObject> Car, RobotPos;
+
+  void Update() override;
 
   // True while the robot is in car form.
   static inline eng::Static<bool> isCar{false};

@@ -1,9 +1,12 @@
 #include "scenes/LevelScaffold.h"
 
+#include <string>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
@@ -101,19 +104,26 @@ LevelParts BuildLevelScaffold(eng::World& w, bool withVehicleManager, bool withO
   if (withVehicleManager) {
     eng::GameObject& vm = w.CreateObject("VehicleManager");
     vm.setTag("VManager");
-    eng::GameObject& car = w.CreateObject("PlayerCar");
-    car.AddComponent<eng::Rigidbody>();
-    auto* body = car.AddComponent<eng::BoxCollider>();
-    body->setSize({2.0f, 1.4f, 4.5f});
-    body->setCenter({0.0f, 0.7f, 0.0f});
-    // The road the car stands on: its top is at y = 0.
+    // One car per mission group ("SelectedPlayer" 0..3); the chosen one is
+    // "PlayerCar", the manager hides the others.
+    const int chosen = eng::PlayerPrefs::GetInt("SelectedPlayer", 0);
+    auto* manager = vm.AddComponent<VehicleManager>();
+    for (int k = 0; k < 4; ++k) {
+      const bool main = k == chosen || (k == 0 && (chosen < 0 || chosen > 3));
+      eng::GameObject& car = w.CreateObject(main ? "PlayerCar" : "PlayerCar_" + std::to_string(k));
+      car.transform().setPosition({main ? 0.0f : 8.0f * static_cast<float>(k), 0.0f, main ? 0.0f : -20.0f});
+      car.AddComponent<eng::Rigidbody>();
+      auto* body = car.AddComponent<eng::BoxCollider>();
+      body->setSize({2.0f, 1.4f, 4.5f});
+      body->setCenter({0.0f, 0.7f, 0.0f});
+      manager->ourvehicles.emplace_back(&car);
+      if (main) parts.car = &car;
+    }
+    // The road the cars stand on: its top is at y = 0.
     eng::GameObject& ground = w.CreateObject("Ground");
     ground.transform().setPosition({0.0f, -0.5f, 0.0f});
     ground.AddComponent<eng::BoxCollider>()->setSize({400.0f, 1.0f, 400.0f});
-    auto* manager = vm.AddComponent<VehicleManager>();
-    manager->ourvehicles.emplace_back(&car);
     parts.vehicleManager = &vm;
-    parts.car = &car;
   }
   return parts;
 }

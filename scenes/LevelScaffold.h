@@ -23,9 +23,11 @@ struct LevelParts {
 eng::GameObject& AddButton(eng::World& w, const std::string& name, eng::GameObject* parent,
                            eng::Component* target, const std::string& operation);
 
-// The vehicle manager (tagged "VManager") holds "PlayerCar", a box-shaped
-// body resting on the static "Ground" (top at y = 0); withVehicleManager =
-// false leaves out the manager, the car and the ground. The
+// The vehicle manager (tagged "VManager") holds one box-shaped car per
+// mission group in `ourvehicles` (0..3), resting on the static "Ground" (top
+// at y = 0); the one at "SelectedPlayer" is "PlayerCar" (slot 0 when the
+// value is outside 0..3). withVehicleManager = false leaves out the
+// manager, the cars and the ground. The
 // clock is there but switched off; the camera carries the vehicle camera
 // controller, the countdown with its objects and, with withOrbitCamera, the
 // robot's orbit camera (its player is for the level to set).

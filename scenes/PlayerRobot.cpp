@@ -3,9 +3,11 @@
 #include <string>
 
 #include "combat/Newfiremover.h"
+#include "missions/thegoal_qx08.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -113,6 +115,9 @@ PlayerRobot BuildPlayerRobot(eng::World& w, GameObject& camera, GameObject& canv
   auto* shoot = player.AddComponent<Shoot>();
   player.AddComponent<CharshadowRotation>()->setEnabled(false);
   player.AddComponent<PlayerPosition_qx08>()->setEnabled(false);
+  // The walk to a car door: the agent goes to the follower's goal.
+  player.AddComponent<eng::NavAgent>()->setEnabled(false);
+  player.AddComponent<thegoal_qx08>()->setEnabled(false);
 
   GameObject& robot = child(w, "robot", "char_shadow_child", player);
   robot.AddComponent<eng::Animator>()->setEnabled(false);

@@ -7,7 +7,8 @@
 // units per second once the drag balances it),
 // the locomotion animator (off until the intro's play button), an audio
 // source, ThirdPersonPlayerControl, Shoot and, switched off for the car ride,
-// CharshadowRotation and PlayerPosition_qx08. Below it:
+// CharshadowRotation and PlayerPosition_qx08, and, switched off for the walk
+// to a car door, a navigation agent and thegoal_qx08. Below it:
 // - "robot" (tag "char_shadow_child"): the robot model with its animator;
 //   under it the limbs "RobotAttack1", "RobotAttack2" and "RobotKick", each
 //   with a capsule (off) and a kinematic body of its own, tagged "RobotArms"

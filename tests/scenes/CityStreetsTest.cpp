@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/nav/NavAgent.h"
@@ -23,7 +24,10 @@ TEST(CityStreets, EveryLevelHasItsMeshGatesMinimapAndGangstersOnTheMesh) {
     EXPECT_TRUE(world.Find("Gate1"));
     EXPECT_FALSE(world.Find("Gate2"));
     ASSERT_NE(world.Find("MiniMap"), nullptr);
-    const auto agents = world.FindObjectsOfType<eng::NavAgent>();
+    // The gangsters' agents (the robot's own stays off until it walks to a car).
+    std::vector<eng::NavAgent*> agents;
+    for (eng::NavAgent* a : world.FindObjectsOfType<eng::NavAgent>())
+      if (a->enabled()) agents.push_back(a);
     ASSERT_GE(agents.size(), 2u);
     for (eng::NavAgent* a : agents) EXPECT_TRUE(a->isOnNavMesh()) << a->name();
     // The robot and every gangster have their icon, and no other scene's icons linger.

@@ -1,0 +1,3 @@
+#include "player/ExitDriver_Player.h"
+
+ENG_NO_OPERATIONS(ExitDriver_Player, eng::Component)

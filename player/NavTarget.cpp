@@ -1,0 +1,3 @@
+#include "player/NavTarget.h"
+
+ENG_NO_OPERATIONS(NavTarget, eng::Component)
