@@ -22,6 +22,7 @@
 #include "missions/CheckpointTriggers.h"
 #include "missions/MakeMapobject.h"
 #include "missions/MiniMapController.h"
+#include "scenes/ParkedCar.h"
 
 namespace scenes {
 namespace {
@@ -199,6 +200,7 @@ CityStreets BuildCityStreets(eng::World& w, int level) {
   else
     sideStreets(w, s, icon);
   if (level == 1) parkedCars(w);
+  if (level == 4) BuildParkedCar(w, {-9.0f, 0.55f, -2.0f});  // its enter zone holds the robot's start
   return s;
 }
 

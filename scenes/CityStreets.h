@@ -10,7 +10,9 @@
 // the robot's start, within reach of its right fist and across its line up
 // +Z (his follow zone around him), and the gunman "Gangster1_fire" waits
 // beside the street 28 units on, his gun and look-at switched on. In the other levels the gangsters stand off the
-// robot's run, patrolling or waiting, guns off.
+// robot's run, patrolling or waiting, guns off. Level4 also parks a car
+// with a fist driver (scenes/ParkedCar.h) at (-9, 0.55, -2), its enter zone
+// round the robot's start.
 #include <vector>
 
 #include "scenes/Gangsters.h"
