@@ -136,12 +136,14 @@ void engagementStreet(eng::World& w, CityStreets& s, eng::Image& icon) {
   gunman.look->setEnabled(true);
 }
 
-// Gunman 1's entry zone and exit zone around `at`, and his health bar.
-void gunmanZones(eng::World& w, const Gangster& g, const Vector3& at) {
-  GameObject& exit = trigger(w, "ExitPlayer_firegangster1", at, {40.0f, 6.0f, 40.0f});
+// Gunman n's entry zone (`reach` wide) and wider exit zone around `at`, and
+// his health bar.
+void gunmanZones(eng::World& w, const Gangster& g, const Vector3& at, int n = 1, float reach = 24.0f) {
+  const std::string number = std::to_string(n);
+  GameObject& exit = trigger(w, "ExitPlayer_firegangster" + number, at, {reach + 16.0f, 6.0f, reach + 16.0f});
   exit.SetActive(false);
   exit.AddComponent<ExitPlayer>()->minimapicon = g.iconHolder;
-  GameObject& entry = trigger(w, "Gangster1_firehit", at, {24.0f, 6.0f, 24.0f});
+  GameObject& entry = trigger(w, "Gangster" + number + "_firehit", at, {reach, 6.0f, reach});
   auto* wake = entry.AddComponent<Gangster_hit>();
   wake->minimapicon = g.iconHolder;
   wake->Exitplayer = &exit;
@@ -160,6 +162,19 @@ void sideStreets(eng::World& w, CityStreets& s, eng::Image& icon) {
   GameObject& round = BuildWaypointPath(w, "AxemanPath", {{40, 0, 90}, {50, 0, 100}});
   gangster(w, s, GangsterKind::AxeMan, 1, {40.0f, 0.0f, 90.0f}, 0.0f, icon, &round);
   gangster(w, s, GangsterKind::StickMan, 1, {-40.0f, 0.0f, 100.0f}, 90.0f, icon);
+}
+
+// Level3: beside the side streets, gunmen 2 and 3 up the robot's street,
+// each with his zones close around him.
+void killStreet(eng::World& w, CityStreets& s, eng::Image& icon) {
+  for (int n = 2; n <= 3; ++n) {
+    const float k = static_cast<float>(n - 2);
+    const Vector3 at(-5.2f + 1.2f * k, 0.0f, 10.0f + 2.0f * k);
+    Gangster g = gangster(w, s, GangsterKind::Gunman, n, at, 180.0f, icon);
+    // The muzzle on his line of sight, so his shots meet the robot he faces.
+    g.gun->transform().setLocalPosition({0.0f, 0.0f, 1.0f});
+    gunmanZones(w, g, at, n, 6.0f);
+  }
 }
 
 // Level1: breakable parked cars along the far side of the street.
@@ -199,6 +214,7 @@ CityStreets BuildCityStreets(eng::World& w, int level) {
     engagementStreet(w, s, icon);
   else
     sideStreets(w, s, icon);
+  if (level == 3) killStreet(w, s, icon);
   if (level == 1) parkedCars(w);
   if (level == 4) BuildParkedCar(w, {-9.0f, 0.55f, -2.0f});  // its enter zone holds the robot's start
   return s;
