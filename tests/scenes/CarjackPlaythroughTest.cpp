@@ -14,18 +14,10 @@
 #include "player/NavTarget.h"
 #include "player/PlayerPosition_car.h"
 #include "scenes/Builds.h"
-
-namespace {
-std::string ReadScript(const std::string& name) {
-  std::ifstream in(std::string(GAME_SOURCE_DIR) + "/playthrough/" + name);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-}  // namespace
+#include "ScriptFiles.h"
 
 TEST(CarjackPlaythrough, TheRobotPullsTheDriverOutDrivesTheCarAndGetsOutOnceStopped) {
-  const std::string script = ReadScript("carjack.txt");
+  const std::string script = scenetest::ReadPlaythrough("carjack.txt");
   ASSERT_FALSE(script.empty());
   eng::World world;
   world.SetBuild(scenes::MakeBuild("city"));

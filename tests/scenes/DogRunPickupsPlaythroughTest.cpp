@@ -19,6 +19,7 @@
 #include "scenes/Builds.h"
 #include "shell/GameDialogs_qx08.h"
 #include "shell/Healthbar.h"
+#include "ScriptFiles.h"
 
 namespace {
 
@@ -66,15 +67,6 @@ class OfferOpener : public eng::Component {
   static eng::GameObject& store() { return *eng::GameObject::FindWithTag("Score_update"); }
 };
 
-std::string ReadScript(const char* name) {
-  const std::string path = std::string(GAME_SOURCE_DIR) + "/tests/scenes/scripts/" + name;
-  std::ifstream in(path);
-  EXPECT_TRUE(in) << path;
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The dog build, its "Dog Run1" with the stand-in.
 app::RunResult Play(const char* script) {
   app::RunnerOptions o;
@@ -87,7 +79,7 @@ app::RunResult Play(const char* script) {
       w.CreateObject("OfferOpener").AddComponent<OfferOpener>();
     };
   }
-  o.scriptText = ReadScript(script);
+  o.scriptText = scenetest::ReadTestScript(script);
   o.keepTrace = true;
   o.memoryPrefs = true;
   o.printTrace = false;

@@ -14,18 +14,10 @@
 #include "modes/PlayerPosDetecter.h"
 #include "modes/SwatControllertest.h"
 #include "scenes/Builds.h"
+#include "ScriptFiles.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
-
-std::string ReadScript(const char* name) {
-  const std::string path = std::string(GAME_SOURCE_DIR) + "/tests/scenes/scripts/" + name;
-  std::ifstream in(path);
-  EXPECT_TRUE(in) << path;
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Index of the first trace line at or after `from` holding `fragment`, or -1.
 int Find(const app::RunResult& r, const std::string& fragment, int from = 0) {
@@ -79,7 +71,7 @@ TEST(DogRunScenes, EveryLevelIsALoopTheRunnerCanTurnRound) {
 TEST(DogRunScenes, PlaythroughTurnsTwoCornersThenStumblesFallsAndSavesTheHighScore) {
   app::RunnerOptions o;
   o.build = "dog";
-  o.scriptText = ReadScript("dog_run_playthrough.txt");
+  o.scriptText = scenetest::ReadTestScript("dog_run_playthrough.txt");
   o.keepTrace = true;
   o.memoryPrefs = true;
   o.printTrace = false;

@@ -15,15 +15,9 @@
 #include "engine/time/Time.h"
 #include "missions/thegoal_qx08.h"
 #include "scenes/Builds.h"
+#include "ScriptFiles.h"
 
 namespace {
-std::string ReadScript(const std::string& name) {
-  std::ifstream in(std::string(GAME_SOURCE_DIR) + "/playthrough/" + name);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 std::vector<double> TimesOf(const eng::Trace& trace, const std::string& kind, const std::string& text) {
   std::vector<double> times;
   for (const eng::TraceEvent& e : trace.events())
@@ -40,7 +34,7 @@ struct Seen {
 }  // namespace
 
 TEST(GangstersPlaythrough, TheRobotArmsAndPassesAnAxeManWhoFollowsAndAGunmanFiresAtItsRate) {
-  const std::string script = ReadScript("gangsters.txt");
+  const std::string script = scenetest::ReadPlaythrough("gangsters.txt");
   ASSERT_FALSE(script.empty());
   eng::World world;
   world.SetBuild(scenes::MakeBuild("city"));

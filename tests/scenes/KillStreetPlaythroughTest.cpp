@@ -13,15 +13,9 @@
 #include "player/RobotHealth.h"
 #include "scenes/Builds.h"
 #include "shell/GameDialogs_qx08.h"
+#include "ScriptFiles.h"
 
 namespace {
-std::string ReadScript(const std::string& name) {
-  std::ifstream in(std::string(GAME_SOURCE_DIR) + "/playthrough/" + name);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // What a run of the kill street showed, sampled after every frame.
 struct Outcome {
   int kills = 0;
@@ -31,7 +25,7 @@ struct Outcome {
 };
 
 Outcome Play(eng::World& world, const std::string& file) {
-  const std::string script = ReadScript(file);
+  const std::string script = scenetest::ReadPlaythrough(file);
   EXPECT_FALSE(script.empty()) << file;
   world.SetBuild(scenes::MakeBuild("city"));
   world.LoadSceneNow(0);

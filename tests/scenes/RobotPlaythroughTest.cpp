@@ -13,15 +13,9 @@
 #include "player/PlayerPosition_qx08.h"
 #include "player/ThirdPersonPlayerControl.h"
 #include "scenes/Builds.h"
+#include "ScriptFiles.h"
 
 namespace {
-std::string ReadScript(const std::string& name) {
-  std::ifstream in(std::string(GAME_SOURCE_DIR) + "/playthrough/" + name);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // What the play showed, sampled after every frame.
 struct Seen {
   bool flew = false, landedAfterFlight = false, jumped = false, struck = false, kicked = false,
@@ -38,7 +32,7 @@ struct Seen {
 }  // namespace
 
 TEST(RobotPlaythrough, TheRobotRunsFliesJumpsFightsFiresAndTransformsInAMissionLevel) {
-  const std::string script = ReadScript("robot.txt");
+  const std::string script = scenetest::ReadPlaythrough("robot.txt");
   ASSERT_FALSE(script.empty());
   eng::World world;
   world.SetBuild(scenes::MakeBuild("city"));
