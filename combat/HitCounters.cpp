@@ -139,19 +139,29 @@ void EnemyHitcounter::OnCollisionEnter(const eng::Collision& collision) {
   PlaceEffect(blood.get(), collision);
 }
 
-void EnemyHitcounter::knockDown() {
-  const HitKind kind = KindOf(name());
-  if (kind == HitKind::None) return;
+// The steps a knock-down and a death share: the state, a frozen body with its
+// capsule and gravity off, the patrol and the look-at off, a gunman's re-arm
+// zone and shot spawn off.
+void EnemyHitcounter::goDown(const char* state, bool gunman) {
   eng::GameObject* self = &gameObject();
-  anim = PlayState(self, "falling_down");
+  anim = PlayState(self, state);
   FreezeBody(self, true);
   SwitchComponent<eng::CapsuleCollider>(self, false);
   SetGravity(self, false);
   SwitchComponent<CharterScript>(self, false);
   SwitchComponent<lookatplayer>(self, false);
-  if (kind == HitKind::Gunman) {
+  if (gunman) {
     SwitchObject(againfire.get(), false);
     SwitchObject(shotspawn.get(), false);
+  }
+}
+
+void EnemyHitcounter::knockDown() {
+  const HitKind kind = KindOf(name());
+  if (kind == HitKind::None) return;
+  eng::GameObject* self = &gameObject();
+  goDown("falling_down", kind == HitKind::Gunman);
+  if (kind == HitKind::Gunman) {
     StartCoroutine(againhit_fire_gangster());
   } else {
     SwitchComponent<thegoal_qx08>(self, false);
@@ -166,15 +176,8 @@ void EnemyHitcounter::kill() {
   dead_ = true;
   StopAllCoroutines();  // no recovery after death
   eng::GameObject* self = &gameObject();
-  anim = PlayState(self, kDeathState);
-  FreezeBody(self, true);
-  SwitchComponent<eng::CapsuleCollider>(self, false);
-  SetGravity(self, false);
-  SwitchComponent<CharterScript>(self, false);
-  SwitchComponent<lookatplayer>(self, false);
+  goDown(kDeathState, kind == HitKind::Gunman);
   if (kind == HitKind::Gunman) {
-    SwitchObject(againfire.get(), false);
-    SwitchObject(shotspawn.get(), false);
     SwitchObject(fighter_hit.get(), false);
     SwitchObject(fighter_exit.get(), false);
     if (minimap_icon) eng::Destroy(minimap_icon.get(), 3.0);

@@ -70,6 +70,7 @@ class EnemyHitcounter : public eng::Component {
   bool dead() const { return dead_; }
 
  private:
+  void goDown(const char* state, bool gunman);
   void knockDown();
   void kill();
   eng::Routine againhit();

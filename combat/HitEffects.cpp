@@ -28,18 +28,25 @@ void LogHit(const eng::Collision& c) {
   eng::Log::Write("Player col name=" + c.name());
   eng::Log::Write("player tag=" + c.tag());
 }
+
+// Blood where a target was hit, an explosion on an effect car; false for
+// anything else, which the handlers ignore.
+bool PlaceHitEffect(bool target, const eng::Collision& c, const eng::GameObject* blood,
+                    const eng::GameObject* explosion) {
+  if (target) {
+    LogHit(c);
+    PlaceEffect(blood, c);
+    return true;
+  }
+  if (!IsEffectCar(c)) return false;
+  PlaceEffect(explosion, c);
+  return true;
+}
 }  // namespace
 
 void Bloodeffect::OnCollisionEnter(const eng::Collision& collision) {
   const bool player = collision.CompareTag("char_shadow_child") || collision.CompareTag("Player");
-  if (player) {
-    LogHit(collision);
-    PlaceEffect(blood.get(), collision);
-  } else if (IsEffectCar(collision)) {
-    PlaceEffect(Explosion.get(), collision);
-  } else {
-    return;
-  }
+  if (!PlaceHitEffect(player, collision, blood.get(), Explosion.get())) return;
   SwitchComponent<eng::CapsuleCollider>(&gameObject(), false);
   StartCoroutine(Reactivestick());
 }
@@ -52,14 +59,7 @@ eng::Routine Bloodeffect::Reactivestick() {
 void Bloodeffectf_Player::OnCollisionEnter(const eng::Collision& collision) {
   const bool gunman = collision.CompareTag("Gangster1_Fire") || collision.CompareTag("Gangster2_Fire") ||
                       collision.name() == "Gangster1_fire" || collision.name() == "Gangster2_fire";
-  if (gunman) {
-    LogHit(collision);
-    PlaceEffect(blood.get(), collision);
-  } else if (IsEffectCar(collision)) {
-    PlaceEffect(Explosion.get(), collision);
-  } else {
-    return;
-  }
+  if (!PlaceHitEffect(gunman, collision, blood.get(), Explosion.get())) return;
   SwitchComponent<eng::CapsuleCollider>(&gameObject(), false);
 }
 

@@ -20,9 +20,7 @@ TEST(CarjackPlaythrough, TheRobotPullsTheDriverOutDrivesTheCarAndGetsOutOnceStop
   const std::string script = scenetest::ReadPlaythrough("carjack.txt");
   ASSERT_FALSE(script.empty());
   eng::World world;
-  world.SetBuild(scenes::MakeBuild("city"));
-  world.LoadSceneNow(0);
-  world.RunFrame(1.0f / 60.0f);
+  scenetest::StartBuild(world, "city");
 
   double enterShown = -1, taken = -1, exited = -1;
   float topSpeed = 0, speedAtExit = -1;

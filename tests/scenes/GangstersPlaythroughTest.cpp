@@ -37,9 +37,7 @@ TEST(GangstersPlaythrough, TheRobotArmsAndPassesAnAxeManWhoFollowsAndAGunmanFire
   const std::string script = scenetest::ReadPlaythrough("gangsters.txt");
   ASSERT_FALSE(script.empty());
   eng::World world;
-  world.SetBuild(scenes::MakeBuild("city"));
-  world.LoadSceneNow(0);
-  world.RunFrame(1.0f / 60.0f);
+  scenetest::StartBuild(world, "city");
 
   Seen seen;
   bool first = true;

@@ -27,9 +27,7 @@ struct Outcome {
 Outcome Play(eng::World& world, const std::string& file) {
   const std::string script = scenetest::ReadPlaythrough(file);
   EXPECT_FALSE(script.empty()) << file;
-  world.SetBuild(scenes::MakeBuild("city"));
-  world.LoadSceneNow(0);
-  world.RunFrame(1.0f / 60.0f);
+  scenetest::StartBuild(world, "city");
   Outcome o;
   auto sample = [&] {
     if (world.activeSceneName() != "Level3") return;

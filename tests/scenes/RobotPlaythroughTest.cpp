@@ -35,9 +35,7 @@ TEST(RobotPlaythrough, TheRobotRunsFliesJumpsFightsFiresAndTransformsInAMissionL
   const std::string script = scenetest::ReadPlaythrough("robot.txt");
   ASSERT_FALSE(script.empty());
   eng::World world;
-  world.SetBuild(scenes::MakeBuild("city"));
-  world.LoadSceneNow(0);
-  world.RunFrame(1.0f / 60.0f);
+  scenetest::StartBuild(world, "city");
 
   Seen seen;
   auto sample = [&] {

@@ -1,11 +1,16 @@
 #pragma once
 // The scripts the scene tests play: playthroughs under playthrough/ and
-// test-only scripts under tests/scenes/scripts/, read from the source tree.
+// test-only scripts under tests/scenes/scripts/, read from the source tree;
+// and the start every playthrough has: a build's start-up scene after its
+// first frame, as the runner starts.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "engine/core/World.h"
+#include "scenes/Builds.h"
 
 namespace scenetest {
 
@@ -20,5 +25,11 @@ inline std::string ReadSourceFile(const std::string& relative) {
 
 inline std::string ReadPlaythrough(const std::string& name) { return ReadSourceFile("playthrough/" + name); }
 inline std::string ReadTestScript(const std::string& name) { return ReadSourceFile("tests/scenes/scripts/" + name); }
+
+inline void StartBuild(eng::World& world, const std::string& build) {
+  world.SetBuild(scenes::MakeBuild(build));
+  world.LoadSceneNow(0);
+  world.RunFrame(1.0f / 60.0f);
+}
 
 }  // namespace scenetest
