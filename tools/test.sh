@@ -2,6 +2,7 @@
 # Sets up the machine, builds everything and runs all tests.
 #   GAME_SANITIZE=1  build and test under AddressSanitizer and UndefinedBehaviorSanitizer
 #   BUILD_DIR=DIR    build folder (default build, or build-asan with GAME_SANITIZE=1)
+#   JOBS=N           parallel build and test jobs (default: all cores)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -16,5 +17,5 @@ fi
 werror=OFF
 if [ "${CI:-}" = "true" ]; then werror=ON; fi
 cmake -S . -B "$build" -G Ninja -DGAME_WERROR="$werror" "${flags[@]}" >/dev/null
-cmake --build "$build" -j "$(nproc)"
-ctest --test-dir "$build" -j "$(nproc)" --output-on-failure
+cmake --build "$build" -j "${JOBS:-$(nproc)}"
+ctest --test-dir "$build" -j "${JOBS:-$(nproc)}" --output-on-failure
