@@ -1,7 +1,7 @@
 #include "scenes/Builds.h"
 
 #include "engine/core/World.h"
-#include "scenes/CityStreets.h"
+#include "scenes/CityLevels.h"
 #include "scenes/DogRunLevels.h"
 #include "scenes/LevelScaffold.h"
 #include "scenes/Placeholders.h"
@@ -34,11 +34,9 @@ eng::Build cityBuild() {
   b.scenes.push_back({"MissionSelection", BuildMissionSelection});
   const std::vector<std::string> levels = numbered("Level", 9);
   b.scenes.push_back({"LevelSelection", [levels](eng::World& w) { BuildLevelSelection(w, levels, false); }});
-  for (size_t i = 0; i < levels.size(); ++i)
-    b.scenes.push_back({levels[i], [i](eng::World& w) {
-                          BuildMissionLevel(w);
-                          BuildCityStreets(w, static_cast<int>(i) + 1);
-                        }});
+  void (*const builders[])(eng::World&) = {BuildLevel1, BuildLevel2, BuildLevel3, BuildLevel4, BuildLevel5,
+                                                   BuildLevel6, BuildLevel7, BuildLevel8, BuildLevel9};
+  for (size_t i = 0; i < levels.size(); ++i) b.scenes.push_back({levels[i], builders[i]});
   return b;
 }
 

@@ -1,7 +1,6 @@
 #include "scenes/CityStreets.h"
 
 #include <string>
-#include <utility>
 
 #include "combat/GangsterZones.h"
 #include "combat/HitCounters.h"
@@ -17,20 +16,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "missions/ArrowController.h"
-#include "missions/CarDestruction.h"
 #include "missions/CheckpointController.h"
 #include "missions/CheckpointTriggers.h"
 #include "missions/MakeMapobject.h"
 #include "missions/MiniMapController.h"
-#include "scenes/ParkedCar.h"
 
 namespace scenes {
-namespace {
 
 using eng::GameObject;
 using eng::Vector3;
 
-GameObject& trigger(eng::World& w, const std::string& name, const Vector3& at, const Vector3& size) {
+GameObject& BuildTriggerBox(eng::World& w, const std::string& name, const Vector3& at, const Vector3& size) {
   GameObject& o = w.CreateObject(name);
   o.transform().setPosition(at);
   auto* box = o.AddComponent<eng::BoxCollider>();
@@ -38,6 +34,8 @@ GameObject& trigger(eng::World& w, const std::string& name, const Vector3& at, c
   box->setIsTrigger(true);
   return o;
 }
+
+namespace {
 
 eng::Image& iconTemplate(eng::World& w, const std::string& name, GameObject& holder) {
   GameObject& o = w.CreateObject(name, &holder.transform());
@@ -88,7 +86,7 @@ void checkpoints(eng::World& w, CityStreets& s, const Vector3& origin) {
     gate.SetActive(false);
     gates->checkpoints.emplace_back(&gate);
   }
-  trigger(w, "CheckpointReset", origin + Vector3(0.0f, 1.0f, -20.0f), {8.0f, 4.0f, 2.0f})
+  BuildTriggerBox(w, "CheckpointReset", origin + Vector3(0.0f, 1.0f, -20.0f), {8.0f, 4.0f, 2.0f})
       .AddComponent<pointresetscript>();
 
   GameObject* car = w.Find("PlayerCar");
@@ -105,13 +103,15 @@ void checkpoints(eng::World& w, CityStreets& s, const Vector3& origin) {
   eng::Ref<GameObject>* points[] = {&guide->checkpoint1, &guide->checkpoint2, &guide->checkpoint3,
                                     &guide->checkpoint4};
   for (int i = 0; i < 4; ++i)
-    *points[i] = &trigger(w, "checkpoint" + std::to_string(i + 1),
+    *points[i] = &BuildTriggerBox(w, "checkpoint" + std::to_string(i + 1),
                           origin + Vector3(0.0f, 1.0f, 40.0f * static_cast<float>(i + 1)), {6.0f, 4.0f, 2.0f});
   s.arrow = &arrow;
 }
 
-Gangster gangster(eng::World& w, CityStreets& s, GangsterKind kind, int number, const Vector3& at, float yaw,
-                  eng::Image& icon, GameObject* path = nullptr) {
+}  // namespace
+
+Gangster PlaceGangster(eng::World& w, CityStreets& s, GangsterKind kind, int number, const Vector3& at, float yaw,
+                       GameObject* path) {
   GangsterSetup setup;
   setup.kind = kind;
   setup.number = number;
@@ -119,7 +119,7 @@ Gangster gangster(eng::World& w, CityStreets& s, GangsterKind kind, int number, 
   setup.yaw = yaw;
   if (GameObject* player = w.FindWithTag("Player")) setup.player = &player->transform();
   setup.path = path;
-  setup.icon = &icon;
+  setup.icon = s.enemyIcon;
   if (kind == GangsterKind::Gunman) {
     if (!s.shot) s.shot = &BuildEnemyShot(w);
     setup.shot = s.shot;
@@ -128,22 +128,14 @@ Gangster gangster(eng::World& w, CityStreets& s, GangsterKind kind, int number, 
   return s.gangsters.back();
 }
 
-// Level2: the robot's run meets an axe man and then passes an armed gunman.
-void engagementStreet(eng::World& w, CityStreets& s, eng::Image& icon) {
-  gangster(w, s, GangsterKind::AxeMan, 1, {-4.5f, 0.0f, -5.95f}, 180.0f, icon);
-  Gangster gunman = gangster(w, s, GangsterKind::Gunman, 1, {3.0f, 0.0f, 20.0f}, -90.0f, icon);
-  gunman.gunMover->setEnabled(true);
-  gunman.look->setEnabled(true);
-}
-
 // Gunman n's entry zone (`reach` wide) and wider exit zone around `at`, and
 // his health bar.
-void gunmanZones(eng::World& w, const Gangster& g, const Vector3& at, int n = 1, float reach = 24.0f) {
+void PlaceGunmanZones(eng::World& w, const Gangster& g, const Vector3& at, int n, float reach) {
   const std::string number = std::to_string(n);
-  GameObject& exit = trigger(w, "ExitPlayer_firegangster" + number, at, {reach + 16.0f, 6.0f, reach + 16.0f});
+  GameObject& exit = BuildTriggerBox(w, "ExitPlayer_firegangster" + number, at, {reach + 16.0f, 6.0f, reach + 16.0f});
   exit.SetActive(false);
   exit.AddComponent<ExitPlayer>()->minimapicon = g.iconHolder;
-  GameObject& entry = trigger(w, "Gangster" + number + "_firehit", at, {reach, 6.0f, reach});
+  GameObject& entry = BuildTriggerBox(w, "Gangster" + number + "_firehit", at, {reach, 6.0f, reach});
   auto* wake = entry.AddComponent<Gangster_hit>();
   wake->minimapicon = g.iconHolder;
   wake->Exitplayer = &exit;
@@ -154,52 +146,17 @@ void gunmanZones(eng::World& w, const Gangster& g, const Vector3& at, int n = 1,
   hits->minimapicon = g.iconHolder;
 }
 
-// The other levels: gangsters of each kind beside the streets.
-void sideStreets(eng::World& w, CityStreets& s, eng::Image& icon) {
+// Gangsters of each kind beside the streets, off the robot's run.
+void PlaceSideStreetGangsters(eng::World& w, CityStreets& s) {
   GameObject& beat = BuildWaypointPath(w, "GunmanPath", {{40, 0, 20}, {40, 0, 60}, {60, 0, 60}});
-  gunmanZones(w, gangster(w, s, GangsterKind::Gunman, 1, {40.0f, 0.0f, 20.0f}, 0.0f, icon, &beat), {40.0f, 0.0f, 30.0f});
-  gangster(w, s, GangsterKind::Fighter, 1, {-40.0f, 0.0f, 40.0f}, 90.0f, icon);
+  PlaceGunmanZones(w, PlaceGangster(w, s, GangsterKind::Gunman, 1, {40.0f, 0.0f, 20.0f}, 0.0f, &beat), {40.0f, 0.0f, 30.0f});
+  PlaceGangster(w, s, GangsterKind::Fighter, 1, {-40.0f, 0.0f, 40.0f}, 90.0f);
   GameObject& round = BuildWaypointPath(w, "AxemanPath", {{40, 0, 90}, {50, 0, 100}});
-  gangster(w, s, GangsterKind::AxeMan, 1, {40.0f, 0.0f, 90.0f}, 0.0f, icon, &round);
-  gangster(w, s, GangsterKind::StickMan, 1, {-40.0f, 0.0f, 100.0f}, 90.0f, icon);
+  PlaceGangster(w, s, GangsterKind::AxeMan, 1, {40.0f, 0.0f, 90.0f}, 0.0f, &round);
+  PlaceGangster(w, s, GangsterKind::StickMan, 1, {-40.0f, 0.0f, 100.0f}, 90.0f);
 }
 
-// Level3: beside the side streets, gunmen 2 and 3 up the robot's street,
-// each with his zones close around him.
-void killStreet(eng::World& w, CityStreets& s, eng::Image& icon) {
-  for (int n = 2; n <= 3; ++n) {
-    const float k = static_cast<float>(n - 2);
-    const Vector3 at(-5.2f + 1.2f * k, 0.0f, 10.0f + 2.0f * k);
-    Gangster g = gangster(w, s, GangsterKind::Gunman, n, at, 180.0f, icon);
-    // The muzzle on his line of sight, so his shots meet the robot he faces.
-    g.gun->transform().setLocalPosition({0.0f, 0.0f, 1.0f});
-    gunmanZones(w, g, at, n, 6.0f);
-  }
-}
-
-// Level1: breakable parked cars along the far side of the street.
-void parkedCars(eng::World& w) {
-  for (int i = 0; i < 3; ++i) {
-    const Vector3 at(-20.0f, 0.75f, 10.0f + 12.0f * static_cast<float>(i));
-    GameObject& car = w.CreateObject("ParkedCar" + std::to_string(i + 1));
-    car.transform().setPosition(at);
-    auto* body = car.AddComponent<eng::Rigidbody>();
-    body->setUseGravity(false);
-    body->setConstraints(eng::kFreezeAll);
-    car.AddComponent<eng::BoxCollider>()->setSize({2.0f, 1.5f, 4.0f});
-    auto* smash = car.AddComponent<CarDestruction>();
-    smash->Car = &car;
-    for (auto [field, name] : {std::pair{&smash->ParticleSystem, "Sparks"}, std::pair{&smash->ParticleSystemTwo, "Wreck"}}) {
-      GameObject& fx = w.CreateObject(std::string(name) + std::to_string(i + 1));
-      fx.SetActive(false);
-      *field = &fx;
-    }
-  }
-}
-
-}  // namespace
-
-CityStreets BuildCityStreets(eng::World& w, int level) {
+CityStreets BuildCityStreets(eng::World& w) {
   CityStreets s;
   if (GameObject* ground = w.Find("Ground")) {
     w.System<eng::NavWorld>().settings.cellSize = 2.0f;
@@ -208,15 +165,8 @@ CityStreets BuildCityStreets(eng::World& w, int level) {
   GameObject* canvas = w.Find("Canvas");
   GameObject* player = w.FindWithTag("Player");
   if (!canvas || !player) return s;
-  eng::Image& icon = minimap(w, s, *canvas, *player);
+  s.enemyIcon = &minimap(w, s, *canvas, *player);
   checkpoints(w, s, {20.0f, 0.0f, 0.0f});
-  if (level == 2)
-    engagementStreet(w, s, icon);
-  else
-    sideStreets(w, s, icon);
-  if (level == 3) killStreet(w, s, icon);
-  if (level == 1) parkedCars(w);
-  if (level == 4) BuildParkedCar(w, {-9.0f, 0.55f, -2.0f});  // its enter zone holds the robot's start
   return s;
 }
 

@@ -1,25 +1,22 @@
 #pragma once
-// What the robot-mission levels of the city build hold beyond their scaffold
+// What every robot-mission level of the city build holds beyond its scaffold
 // and robot: the streets' navigation mesh (the level's "Ground" is walkable),
-// waypoint paths, gangsters of each kind at their engagement spots, the
-// checkpoint gates on the main camera with their reset zone, the guidance
+// the checkpoint gates on the main camera with their reset zone, the guidance
 // arrow on the player's car towards "checkpoint1".."checkpoint4", and the
-// minimap "MiniMap" on the canvas with icons for the robot and the enemies.
-//
-// Level2 is the engagement street: "AxeMan1" stands just ahead and right of
-// the robot's start, within reach of its right fist and across its line up
-// +Z (his follow zone around him), and the gunman "Gangster1_fire" waits
-// beside the street 28 units on, his gun and look-at switched on. In the other levels the gangsters stand off the
-// robot's run, patrolling or waiting, guns off. Level4 also parks a car
-// with a fist driver (scenes/ParkedCar.h) at (-9, 0.55, -2), its enter zone
-// round the robot's start.
+// minimap "MiniMap" on the canvas with icons for the robot and the enemies;
+// and the helpers the level files (scenes/Level1.cpp ..) place their
+// gangsters and zones with.
+#include <string>
 #include <vector>
 
+#include "engine/math/Vector3.h"
 #include "scenes/Gangsters.h"
 
 namespace eng {
 class World;
-}
+class GameObject;
+class Image;
+}  // namespace eng
 
 namespace scenes {
 
@@ -27,10 +24,29 @@ struct CityStreets {
   std::vector<Gangster> gangsters;
   eng::GameObject* minimap = nullptr;
   eng::GameObject* arrow = nullptr;
-  eng::GameObject* shot = nullptr;  // the gunmen's shot template
+  eng::GameObject* shot = nullptr;     // the gunmen's shot template
+  eng::Image* enemyIcon = nullptr;     // the minimap's enemy icon template
 };
 
-// `level` is the level's number (1 for "Level1").
-CityStreets BuildCityStreets(eng::World& w, int level);
+CityStreets BuildCityStreets(eng::World& w);
+
+// An axis-aligned box trigger "name" of `size` centred at `at`.
+eng::GameObject& BuildTriggerBox(eng::World& w, const std::string& name, const eng::Vector3& at,
+                                 const eng::Vector3& size);
+
+// A gangster with the streets' minimap icon, facing the player; gunmen share
+// one shot template. Kept in `s.gangsters`.
+Gangster PlaceGangster(eng::World& w, CityStreets& s, GangsterKind kind, int number, const eng::Vector3& at, float yaw,
+                       eng::GameObject* path = nullptr);
+
+// Gunman n's entry zone "Gangster<n>_firehit" (`reach` wide) and the wider
+// exit zone "ExitPlayer_firegangster<n>" around `at`, and his hit counter on
+// his health bar.
+void PlaceGunmanZones(eng::World& w, const Gangster& g, const eng::Vector3& at, int n = 1, float reach = 24.0f);
+
+// Gangsters of each kind beside the streets, off the robot's run: a
+// patrolling gunman with his zones, a fighter, a patrolling axe man and a
+// stick man; their guns are off.
+void PlaceSideStreetGangsters(eng::World& w, CityStreets& s);
 
 }  // namespace scenes

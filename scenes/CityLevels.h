@@ -1,0 +1,22 @@
+#pragma once
+// The nine robot-mission levels of the city build, "Level1" to "Level9" at
+// build indices 4 to 12. Each file places what its level holds on the shared
+// mission scaffold, the robot and the streets (docs/builds.md lists them).
+
+namespace eng {
+class World;
+}
+
+namespace scenes {
+
+void BuildLevel1(eng::World& w);
+void BuildLevel2(eng::World& w);
+void BuildLevel3(eng::World& w);
+void BuildLevel4(eng::World& w);
+void BuildLevel5(eng::World& w);
+void BuildLevel6(eng::World& w);
+void BuildLevel7(eng::World& w);
+void BuildLevel8(eng::World& w);
+void BuildLevel9(eng::World& w);
+
+}  // namespace scenes

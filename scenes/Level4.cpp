@@ -1,0 +1,17 @@
+#include "scenes/CityLevels.h"
+#include "scenes/CityStreets.h"
+#include "scenes/LevelScaffold.h"
+#include "scenes/ParkedCar.h"
+
+namespace scenes {
+
+// Build index 7: a parked car with a fist driver, its enter zone round the
+// robot's start.
+void BuildLevel4(eng::World& w) {
+  BuildMissionLevel(w);
+  CityStreets s = BuildCityStreets(w);
+  PlaceSideStreetGangsters(w, s);
+  BuildParkedCar(w, {-9.0f, 0.55f, -2.0f});
+}
+
+}  // namespace scenes

@@ -1,0 +1,14 @@
+#include "scenes/CityLevels.h"
+#include "scenes/CityStreets.h"
+#include "scenes/LevelScaffold.h"
+
+namespace scenes {
+
+// Build index 8: the side streets.
+void BuildLevel5(eng::World& w) {
+  BuildMissionLevel(w);
+  CityStreets s = BuildCityStreets(w);
+  PlaceSideStreetGangsters(w, s);
+}
+
+}  // namespace scenes
