@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "combat/EnemySwitches.h"
+#include "combat/HitCounters.h"
 #include "combat/MeleeContacts.h"
 #include "combat/Mover.h"
 #include "combat/lookatplayer.h"
@@ -35,15 +36,26 @@ namespace {
 
 bool IsPlayer(const eng::Collider& c) { return c.CompareTag("Player") || c.CompareTag("char_shadow_child"); }
 
+// A dead enemy stays as he lies: the zones pass him over like a missing one.
+eng::GameObject* Live(eng::GameObject* g) { return DeadEnemy(g) ? nullptr : g; }
+
+// Whether the enemy a zone hangs below is dead.
+bool DeadAbove(const eng::GameObject& zone) {
+  for (const eng::Transform* t = zone.transform().parent(); t; t = t->parent())
+    if (DeadEnemy(&t->gameObject())) return true;
+  return false;
+}
+
 eng::GameObject* Tagged(const char* pre, int n, const char* post) {
   return eng::GameObject::FindWithTag(std::string(pre) + std::to_string(n) + post);
 }
-eng::GameObject* Gunman(int n) { return Tagged("Gangster", n, "_Fire"); }
+eng::GameObject* Gunman(int n) { return Live(Tagged("Gangster", n, "_Fire")); }
 eng::GameObject* Gun(int n) { return Tagged("Gangster", n, "_shot"); }
-eng::GameObject* Fighter(int n) { return Tagged("Gangster", n, "_Fight"); }
+eng::GameObject* Fighter(int n) { return Live(Tagged("Gangster", n, "_Fight")); }
 
 void WakeGunman(int n, bool atEnemy) {
   eng::GameObject* g = Gunman(n);
+  if (!g) return;
   SwitchComponent<CharterScript>(g, false);
   if (atEnemy) {
     SwitchComponent<lookatenemy>(g, true);
@@ -56,6 +68,7 @@ void WakeGunman(int n, bool atEnemy) {
 
 void CalmGunman(int n) {
   eng::GameObject* g = Gunman(n);
+  if (!g) return;
   SwitchComponent<CharterScript>(g, true);
   SwitchComponent<lookatenemy>(g, false);
   SetAnimBool(g, "g_fire", n >= 3);
@@ -63,6 +76,7 @@ void CalmGunman(int n) {
 }
 
 void ArmStanding(eng::GameObject* g, eng::GameObject* gun) {
+  if (!(g = Live(g))) return;
   SwitchComponent<lookatplayer>(g, true);
   FreezeBody(g, true);
   PlayState(g, "gunplay");
@@ -155,11 +169,12 @@ void Droup_hitfire::OnTriggerEnter(eng::Collider& other) {
       const std::pair<eng::GameObject*, eng::GameObject*> pairs[] = {{Gangster1.get(), mapicon1.get()},
                                                                      {Gangster2.get(), mapicon2.get()}};
       for (auto [g, icon] : pairs) {
+        SwitchObject(icon, true);
+        if (!Live(g)) continue;
         SwitchComponent<lookatplayer>(g, true);
         FreezeBody(g, false);
         SwitchComponent<thegoal_qx08>(g, true);
         PlayState(g, "walking_inPlace");
-        SwitchObject(icon, true);
       }
       SwitchObject(checkpoint.get(), false);
       break;
@@ -189,6 +204,7 @@ void Droup_hitfire::OnTriggerEnter(eng::Collider& other) {
 void Droup_hitfire::OnTriggerExit(eng::Collider& other) {
   if (!IsPlayer(other) || name() != "Group1_hit") return;
   eng::GameObject* g = Gunman(1);
+  if (!g) return;
   SwitchComponent<lookatplayer>(g, false);
   FreezeBody(g, false);
   PlayState(g, "idle");
@@ -200,6 +216,7 @@ void Againfire_firegangsters::OnTriggerEnter(eng::Collider& other) {
   const int n = Numbered(name(), "Gangster", "_fireagain");
   if (!n) return;
   eng::GameObject* g = Gunman(n);
+  if (!g) return;
   FreezeBody(g, true);
   if (eng::Animator* a = SetAnimBool(g, "g_fire", true)) anim = a;
   SwitchComponent<Mover>(Gun(n), true);
@@ -208,11 +225,12 @@ void Againfire_firegangsters::OnTriggerEnter(eng::Collider& other) {
 void EnemyResponse::OnTriggerEnter(eng::Collider& other) {
   if (!IsPlayer(other)) return;
   eng::Log::Write("player collide");
-  eng::GameObject* g = Gangster.get();
-  SwitchComponent<lookatplayer>(g, true);
-  SwitchComponent<thegoal_qx08>(g, true);
-  PlayState(g, "walking_inPlace");
-  FreezeBody(g, false);
+  if (eng::GameObject* g = Live(Gangster.get())) {
+    SwitchComponent<lookatplayer>(g, true);
+    SwitchComponent<thegoal_qx08>(g, true);
+    PlayState(g, "walking_inPlace");
+    FreezeBody(g, false);
+  }
   SwitchObject(ExitPlayer.get(), true);
   gameObject().SetActive(false);
 }
@@ -220,16 +238,17 @@ void EnemyResponse::OnTriggerEnter(eng::Collider& other) {
 void FighterEnemyResponse::OnTriggerEnter(eng::Collider& other) {
   if (!IsPlayer(other)) return;
   eng::Log::Write("player collide");
-  eng::GameObject* g = Gangster.get();
-  SwitchComponent<lookatenemy>(g, false);
-  SwitchComponent<lookatplayer>(g, true);
-  if (auto* goal = g ? g->GetComponent<thegoal_qx08>() : nullptr) {
-    goal->setEnabled(false);
-    goal->goal = CharshadowT.get();
-    goal->setEnabled(true);
+  if (eng::GameObject* g = Live(Gangster.get())) {
+    SwitchComponent<lookatenemy>(g, false);
+    SwitchComponent<lookatplayer>(g, true);
+    if (auto* goal = g->GetComponent<thegoal_qx08>()) {
+      goal->setEnabled(false);
+      goal->goal = CharshadowT.get();
+      goal->setEnabled(true);
+    }
+    PlayState(g, "running_inPlace");
+    FreezeBody(g, false);
   }
-  PlayState(g, "running_inPlace");
-  FreezeBody(g, false);
   SwitchObject(ExitPlayer.get(), true);
   SwitchObject(checkpoint.get(), false);
   gameObject().SetActive(false);
@@ -253,6 +272,7 @@ void GangsterRun::OnTriggerExit(eng::Collider& other) {
   const int n = Numbered(name(), "Gangster", "_fight_Run");
   if (!n) return;
   eng::GameObject* f = Fighter(n);
+  if (!f) return;
   SwitchComponent<thegoal_qx08>(f, true);
   if (eng::Animator* a = SetAnimBool(f, "run_player", true)) anim = a;
 }
@@ -262,26 +282,30 @@ void ExitPlayer::OnTriggerExit(eng::Collider& other) {
   if (IsPlayer(other)) {
     bool retire = true;
     if (const int n = Numbered(own, "ExitPlayer_firegangster", "")) {
-      eng::GameObject* g = Gunman(n);
-      FreezeBody(g, false);
-      SwitchComponent<CharterScript>(g, true);
-      SwitchComponent<lookatplayer>(g, false);
-      if (eng::Animator* a = SetAnimBool(g, "g_fire", n >= 3)) anim = a;
-      SwitchComponent<Mover>(Gun(n), false);
+      if (eng::GameObject* g = Gunman(n)) {
+        FreezeBody(g, false);
+        SwitchComponent<CharterScript>(g, true);
+        SwitchComponent<lookatplayer>(g, false);
+        if (eng::Animator* a = SetAnimBool(g, "g_fire", n >= 3)) anim = a;
+        SwitchComponent<Mover>(Gun(n), false);
+      }
     } else if (const int f = Numbered(own, "ExitPlayer", "")) {
-      eng::GameObject* g = Fighter(f);
-      SwitchComponent<lookatplayer>(g, false);
-      SwitchComponent<CharterScript>(g, true);
-      SwitchComponent<thegoal_qx08>(g, false);
-      if (eng::Animator* a = SetAnimBool(g, "run_walk", true)) anim = a;
+      if (eng::GameObject* g = Fighter(f)) {
+        SwitchComponent<lookatplayer>(g, false);
+        SwitchComponent<CharterScript>(g, true);
+        SwitchComponent<thegoal_qx08>(g, false);
+        if (eng::Animator* a = SetAnimBool(g, "run_walk", true)) anim = a;
+      }
     } else if (Numbered(own, "ExitPlayer_Axeman", "") || Numbered(own, "ExitPlayer_Stickman", "")) {
       SwitchObject(Axe.get(), false);
       SwitchComponent<eng::CapsuleCollider>(Axe.get(), false);
       eng::GameObject& self = gameObject();
-      if (auto* c = self.GetComponentInParent<thegoal_qx08>()) c->setEnabled(false);
-      if (auto* c = self.GetComponentInParent<lookatplayer>()) c->setEnabled(false);
-      if (auto* c = self.GetComponentInParent<CharterScript>()) c->setEnabled(true);
-      if (auto* c = self.GetComponentInParent<AgainFight>()) c->setEnabled(false);
+      if (!DeadAbove(self)) {
+        if (auto* c = self.GetComponentInParent<thegoal_qx08>()) c->setEnabled(false);
+        if (auto* c = self.GetComponentInParent<lookatplayer>()) c->setEnabled(false);
+        if (auto* c = self.GetComponentInParent<CharterScript>()) c->setEnabled(true);
+        if (auto* c = self.GetComponentInParent<AgainFight>()) c->setEnabled(false);
+      }
     } else {
       retire = false;
     }
@@ -328,7 +352,8 @@ eng::Routine ExitPlayer::hitfiredeactive() {
 
 void ExitPlayer_EnemyRange::OnTriggerExit(eng::Collider& other) {
   if (!IsPlayer(other)) return;
-  eng::GameObject* g = Gangster.get();
+  eng::GameObject* g = Live(Gangster.get());
+  if (!g) return;
   SwitchComponent<thegoal_qx08>(g, false);
   SwitchComponent<lookatplayer>(g, false);
   PlayState(g, "idle");

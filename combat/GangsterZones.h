@@ -22,7 +22,8 @@
 //   (`hitfiredeactive`) the icon leaves the minimap and the zone goes off.
 //   Driver exit zones answer "Player" only, or the driver's car by name.
 // - ExitPlayer_EnemyRange: the player leaving stands `Gangster` down.
-// Calmed gunmen 3 and 4 keep "g_fire" true.
+// Calmed gunmen 3 and 4 keep "g_fire" true. A dead enemy (DeadEnemy) is
+// passed over as if missing: no zone wakes, re-arms or calms him again.
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

@@ -52,6 +52,13 @@ HitKind KindOf(std::string_view own) {
 void Logcount() { eng::Log::Write("Destroy Enemies=" + std::to_string(Destroycounter::count.get())); }
 }  // namespace
 
+bool DeadEnemy(const eng::GameObject* o) {
+  if (!o) return false;
+  const auto* bar = o->GetComponent<GangstersHit_counter>();
+  const auto* shared = o->GetComponent<EnemyHitcounter>();
+  return (bar && bar->dead()) || (shared && shared->dead());
+}
+
 void GangstersHit_counter::OnCollisionEnter(const eng::Collision& collision) {
   if (!collision.CompareTag("player_punch1") && !collision.CompareTag("bolt") &&
       !collision.CompareTag("player_punch2"))

@@ -18,6 +18,9 @@
 //   `blood`. Knocked-down gunmen get up frozen, with gun and re-arm zone, no
 //   patrol. The dead lie still after `Deathenemy` (2.5 s) or `Deathenemyfire`
 //   (4 s). It never raises the kill count.
+//
+// DeadEnemy tells whether `o` (null is not) died through either counter; the
+// zones leave a dead enemy as he lies.
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -81,3 +84,5 @@ class EnemyHitcounter : public eng::Component {
   eng::Routine Deathenemyfire();
   bool dead_ = false;
 };
+
+bool DeadEnemy(const eng::GameObject* o);

@@ -111,8 +111,9 @@ void checkpoints(eng::World& w, CityStreets& s, const Vector3& origin) {
 }  // namespace
 
 Gangster PlaceGangster(eng::World& w, CityStreets& s, GangsterKind kind, int number, const Vector3& at, float yaw,
-                       GameObject* path) {
+                       GameObject* path, const std::string& name) {
   GangsterSetup setup;
+  setup.name = name;
   setup.kind = kind;
   setup.number = number;
   setup.at = at;

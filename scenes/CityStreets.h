@@ -35,9 +35,9 @@ eng::GameObject& BuildTriggerBox(eng::World& w, const std::string& name, const e
                                  const eng::Vector3& size);
 
 // A gangster with the streets' minimap icon, facing the player; gunmen share
-// one shot template. Kept in `s.gangsters`.
+// one shot template. Kept in `s.gangsters`. `name` overrides the kind's.
 Gangster PlaceGangster(eng::World& w, CityStreets& s, GangsterKind kind, int number, const eng::Vector3& at, float yaw,
-                       eng::GameObject* path = nullptr);
+                       eng::GameObject* path = nullptr, const std::string& name = {});
 
 // Gunman n's entry zone "Gangster<n>_firehit" (`reach` wide) and the wider
 // exit zone "ExitPlayer_firegangster<n>" around `at`, and his hit counter on

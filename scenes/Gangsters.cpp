@@ -109,7 +109,9 @@ Gangster BuildGangster(eng::World& w, const GangsterSetup& setup) {
   g.lookEnemy->enemy = &body.transform();
   g.lookEnemy->setEnabled(false);
 
-  GameObject& gun = part(w, "shotspawn", body, {0.0f, 1.2f, 1.0f});
+  // The body faces its target's origin from its feet, so a shot leaves this
+  // far above that line and meets a standing figure or the robot mid-body.
+  GameObject& gun = part(w, "shotspawn", body, {0.0f, kMuzzleHeight, 1.0f});
   gun.setTag("Gangster" + n + "_shot");
   g.gun = &gun;
   g.iconHolder = &part(w, "MinimapIcon", body, {});

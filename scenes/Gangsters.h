@@ -5,8 +5,9 @@
 // rigid body (rotation frozen), its capsule, a navigation agent, the path
 // follower (on when a path is given), the goal follower on the player (off),
 // lookatplayer on the player and lookatenemy (both off). Below it: the gun
-// "shotspawn" (tag "Gangster<n>_shot"), "MinimapIcon" with MakeMapobject
-// (when an icon image is given) and "HealthBar" (a full image). Kinds:
+// "shotspawn" (tag "Gangster<n>_shot", kMuzzleHeight up, 1 ahead),
+// "MinimapIcon" with MakeMapobject (when an icon image is given) and
+// "HealthBar" (a full image). Kinds:
 // - Gunman "Gangster<n>_fire" (tag "Gangster<n>_Fire"): the gun's Mover
 //   (off) fires `shot`, with its muzzle flash "flash".
 // - Fighter "Gangster<n>_Fight" (same tag): Gangster_fight with the punch
@@ -39,6 +40,9 @@ class Mover;
 class MakeMapobject;
 
 namespace scenes {
+
+// How far above a gangster's feet his gun's muzzle sits.
+inline constexpr float kMuzzleHeight = 0.5f;
 
 enum class GangsterKind { Gunman, Fighter, AxeMan, StickMan };
 

@@ -14,10 +14,7 @@ void BuildLevel3(eng::World& w) {
   for (int n = 2; n <= 3; ++n) {
     const float k = static_cast<float>(n - 2);
     const eng::Vector3 at(-5.2f + 1.2f * k, 0.0f, 10.0f + 2.0f * k);
-    Gangster g = PlaceGangster(w, s, GangsterKind::Gunman, n, at, 180.0f);
-    // The muzzle on his line of sight, so his shots meet the robot he faces.
-    g.gun->transform().setLocalPosition({0.0f, 0.0f, 1.0f});
-    PlaceGunmanZones(w, g, at, n, 6.0f);
+    PlaceGunmanZones(w, PlaceGangster(w, s, GangsterKind::Gunman, n, at, 180.0f), at, n, 6.0f);
   }
 }
 
