@@ -46,11 +46,13 @@ KillCountStreet PlaceKillCountStreet(eng::World& w, CityStreets& s, const Vector
   k.gunman = PlaceGangster(w, s, GangsterKind::Gunman, 2, gunmanAt, 180.0f);
   PlaceGunmanZones(w, k.gunman, start + ahead * 14.0f, 2, 16.0f);
 
-  const Vector3 fighterAt = start + ahead * 32.0f;
+  // The fighter waits beside the run, woken before the gunman, and comes at
+  // the robot for a fist fight.
+  const Vector3 fighterAt = start + Vector3(0.0f, 0.0f, 14.0f);
   k.fighter = PlaceGangster(w, s, GangsterKind::Fighter, 2, fighterAt, 180.0f, nullptr, "Gangster2_Fighter");
   AddMeleeHitCounter(k.fighter);
-  const Vector3 fighterZone = start + ahead * 18.0f;
-  GameObject& fighterExit = BuildTriggerBox(w, "ExitPlayer2", fighterZone, {40.0f, 6.0f, 40.0f});
+  const Vector3 fighterZone = start + ahead * 12.0f;
+  GameObject& fighterExit = BuildTriggerBox(w, "ExitPlayer2", fighterZone, {60.0f, 6.0f, 60.0f});
   meleeZones(w, k.fighter, "Gangster2_fight_hit", fighterExit, fighterZone, 20.0f);
   BuildTriggerBox(w, "Gangster2_fight_Run", fighterZone, {20.0f, 6.0f, 20.0f}).AddComponent<GangsterRun>();
 
@@ -64,9 +66,9 @@ KillCountStreet PlaceKillCountStreet(eng::World& w, CityStreets& s, const Vector
     float along;
   };
   const Melee melee[] = {
-      {&k.axeMan, GangsterKind::AxeMan, 2, "Gangster1_Axeman", "Gangster_axeman2_hit", "ExitPlayer_Axeman2", 40.0f},
+      {&k.axeMan, GangsterKind::AxeMan, 2, "Gangster1_Axeman", "Gangster_axeman2_hit", "ExitPlayer_Axeman2", 30.0f},
       {&k.stickMan, GangsterKind::StickMan, 3, "Gangster1_AxemanG4", "Gangster_Stickman3_hit", "ExitPlayer_Stickman3",
-       48.0f},
+       36.0f},
   };
   for (const Melee& m : melee) {
     const Vector3 at = start + ahead * m.along;

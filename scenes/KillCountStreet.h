@@ -16,10 +16,6 @@
 #include "engine/math/Vector3.h"
 #include "scenes/CityStreets.h"
 
-namespace eng {
-class World;
-}  // namespace eng
-
 namespace scenes {
 
 struct KillCountStreet {

@@ -1,14 +1,16 @@
 #include "scenes/CityLevels.h"
+#include "scenes/CivilianChase.h"
 #include "scenes/CityStreets.h"
 #include "scenes/LevelScaffold.h"
 
 namespace scenes {
 
-// Build index 12: the side streets.
+// Build index 12: the side streets and a civilian to protect.
 void BuildLevel9(eng::World& w) {
   BuildMissionLevel(w);
   CityStreets s = BuildCityStreets(w);
   PlaceSideStreetGangsters(w, s);
+  PlaceCivilianChase(w, s, {-5.2f, 0.0f, -7.8f});
 }
 
 }  // namespace scenes

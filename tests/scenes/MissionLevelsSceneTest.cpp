@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "combat/HitCounters.h"
 #include "combat/lookatplayer.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
@@ -127,4 +128,50 @@ TEST(MissionLevelScene, InLevelOneTheRobotsArmBreaksAParkedCarAndEnoughBrokenCar
   CarDestruction::DestroyedCar = 210;
   world.RunFrames(2, kFrame);
   EXPECT_NE(world.Find("success"), nullptr);
+}
+
+TEST(MissionLevelScene, InLevelEightEachGangsterOfTheKillCountStreetFallsToHisThirdBoltAndCounts) {
+  eng::World world;
+  Open(world, 11, false);
+  eng::GameObject& bolt = world.CreateObject("Bolt");
+  bolt.setTag("bolt");
+  bolt.AddComponent<eng::Rigidbody>()->setIsKinematic(true);
+  bolt.AddComponent<eng::SphereCollider>()->setRadius(0.2f);
+  const eng::Vector3 away(0, -50, 0);
+  int deaths = 0;
+  for (const char* name : {"Gangster2_fire", "Gangster2_Fighter", "Gangster1_Axeman", "Gangster1_AxemanG4"}) {
+    SCOPED_TRACE(name);
+    eng::GameObject* g = world.Find(name);
+    ASSERT_NE(g, nullptr);
+    for (int hit = 1; hit <= 3; ++hit) {
+      bolt.transform().setPosition(away);
+      world.RunFrames(2, kFrame);
+      EXPECT_FALSE(DeadEnemy(g)) << hit;
+      bolt.transform().setPosition(g->transform().position() + eng::Vector3(0, 1, 0.5f));
+      world.RunFrames(2, kFrame);
+    }
+    EXPECT_TRUE(DeadEnemy(g));
+    ++deaths;
+    // The street's target is three: the third death resets the count.
+    EXPECT_EQ(Destroycounter::count, deaths % 3);
+    EXPECT_TRUE(world.trace().Contains("log", "Destroy Enemies=" + std::to_string((deaths - 1) % 3)));
+  }
+}
+
+// One blow of the robot's arm on a parked car: how many contact points (car
+// hits) it brings. At one a blow, a car takes 13 blows.
+TEST(MissionLevelScene, ARobotArmBlowOnALevelOneCarCountsItsContactPoints) {
+  eng::World world;
+  Open(world, 4);
+  world.RunFor(3.0, kFrame);
+  eng::GameObject& robot = *world.FindWithTag("Player");
+  eng::GameObject& car = *world.Find("ParkedCar1");
+  robot.transform().setPosition(car.transform().position() + eng::Vector3(1.6f, 0.25f, -0.4f));
+  robot.GetComponent<eng::Rigidbody>()->setVelocity({});
+  world.RunFrames(2, kFrame);
+  ASSERT_TRUE(eng::PressButton(world, "Btn_Attack"));
+  world.RunFor(1.0, kFrame);
+  const int points = car.GetComponent<CarDestruction>()->Hit;
+  RecordProperty("contact_points_per_blow", points);
+  EXPECT_GE(points, 1);
 }

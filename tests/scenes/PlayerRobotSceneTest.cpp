@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "combat/Mover.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/vehicle/VehicleCamera.h"
@@ -39,9 +40,11 @@ TEST(PlayerRobotScene, EveryRobotMissionLevelOfTheCityBuildHasTheRobot) {
 }
 
 // On foot the robot walks forward (world +Z) on the level's ground from the
-// first frame: about 0.8 units in its first 3 s.
+// first frame: about 0.8 units in its first 3 s. The enemy guns are held, as
+// a level's armed gunmen would knock it aside.
 TEST(PlayerRobotScene, InEveryRobotMissionLevelTheRobotWalksForwardOnTheGround) {
   ForEachMissionLevel([](eng::World& world) {
+    for (Mover* gun : world.FindObjectsOfType<Mover>()) gun->setEnabled(false);
     eng::Transform& robot = world.FindWithTag("Player")->transform();
     const eng::Vector3 start = robot.position();
     world.RunFor(3.0, kFrame);

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MissionRun.h"
+#include "combat/Mover.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/World.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "missions/thegoal_qx08.h"
+
+namespace {
+
+bool Has(eng::World& world, const char* kind, const char* text) {
+  for (const eng::TraceEvent& e : world.trace().events())
+    if (e.kind == kind && e.text == text) return true;
+  return false;
+}
+
+}  // namespace
+
+TEST(MissionEndsPlaythrough, TheRobotFightsThroughTheKillCountStreetAndTheNextLevelOpens) {
+  eng::World world;
+  const std::vector<std::string> street = {"Gangster2_fire", "Gangster2_Fighter", "Gangster1_Axeman",
+                                           "Gangster1_AxemanG4"};
+  bool fighterCharged = false, gunmanFired = false;
+  eng::Vector3 orbitStart, orbitEnd, cameraEnd;
+  double orbitFrom = -1;
+  auto more = [&] {
+    if (world.activeSceneName() != "Level8") return;
+    eng::GameObject* fighter = world.Find("Gangster2_Fighter");
+    eng::GameObject* gun = world.FindWithTag("Gangster2_shot");
+    if (fighter && !DeadEnemy(fighter)) fighterCharged |= fighter->GetComponent<thegoal_qx08>()->enabled();
+    if (gun && !DeadEnemy(world.Find("Gangster2_fire"))) gunmanFired |= gun->GetComponent<Mover>()->enabled();
+    eng::GameObject* rotate = world.Find("RotateCam");
+    eng::GameObject* camera = world.FindWithTag("MainCamera");
+    if (!rotate || !camera || orbitFrom < 0) return;
+    const double now = eng::Time::time();
+    if (now < orbitFrom + 2.0) orbitStart = rotate->transform().position();
+    if (now < orbitFrom + 9.0) {
+      orbitEnd = rotate->transform().position();
+      cameraEnd = camera->transform().position();
+    }
+  };
+  // The third death starts the orbit clock.
+  auto sampler = [&] {
+    more();
+    if (orbitFrom < 0 && world.activeSceneName() == "Level8") {
+      int dead = 0;
+      for (const std::string& n : street) dead += DeadEnemy(world.Find(n));
+      if (dead == 3) orbitFrom = eng::Time::time() + 2.0;
+    }
+  };
+  const scenetest::MissionRun o = scenetest::PlayMission(world, "killcount.txt", "Level8", street, sampler);
+  EXPECT_EQ(o.errors, 0) << o.err;
+
+  // The fighter's zone sent him at the robot, the gunman's woke his gun; both
+  // and the axe man fell, and the third death won.
+  EXPECT_TRUE(fighterCharged);
+  EXPECT_TRUE(gunmanFired);
+  ASSERT_EQ(o.died.size(), 3u);
+  EXPECT_TRUE(o.died.count("Gangster2_fire") && o.died.count("Gangster2_Fighter") && o.died.count("Gangster1_Axeman"));
+  EXPECT_LT(o.defeat, 0.0);
+  ASSERT_GT(o.success, 0.0);
+  EXPECT_NEAR(o.success - o.LastDeath(), 12.0, 0.1);
+  EXPECT_LT(o.failed, 0.0);
+  EXPECT_LT(o.timesUp, 0.0);
+
+  // The end camera circled the street between the cut and the dialog.
+  EXPECT_GT((orbitEnd - orbitStart).magnitude(), 1.0f);
+  EXPECT_LT((cameraEnd - orbitEnd).magnitude(), 2.0f);
+
+  // Progress saved for build index 11, and Level9 open in the level list.
+  EXPECT_TRUE(Has(world, "pref", "Missio1_levelOpen = 9 (int)"));
+  ASSERT_EQ(world.activeSceneName(), "LevelSelection");
+  EXPECT_TRUE(world.Find("Level9")->GetComponent<eng::Button>()->IsInteractable());
+}
+
+TEST(MissionEndsPlaythrough, TheClockRunsOutOnTheStandingCarAndNothingIsSaved) {
+  eng::World world;
+  const scenetest::MissionRun o = scenetest::PlayMission(world, "timeup.txt", "Level7", {});
+  EXPECT_EQ(o.errors, 0) << o.err;
+  ASSERT_GT(o.timesUp, 0.0);
+  EXPECT_NEAR(o.timesUp, 300.0, 0.2);
+  EXPECT_LT(o.success, 0.0);
+  EXPECT_LT(o.failed, 0.0);
+  EXPECT_LT(o.defeat, 0.0);
+  EXPECT_EQ(eng::Time::timeScale(), 0.0f);
+  EXPECT_FALSE(world.trace().Contains("pref", "Missio1_levelOpen"));
+}
+
+TEST(MissionEndsPlaythrough, TheFightersCatchTheFleeingCivilianAndTheMissionFails) {
+  eng::World world;
+  const scenetest::MissionRun o =
+      scenetest::PlayMission(world, "civilian.txt", "Level9", {"Gangster1_Fighter", "Gangster2_Fighter"});
+  EXPECT_EQ(o.errors, 0) << o.err;
+  ASSERT_GT(o.failed, 0.0);
+  EXPECT_LT(o.success, 0.0);
+  EXPECT_LT(o.defeat, 0.0);
+  EXPECT_TRUE(o.died.empty());
+  eng::GameObject* civilian = world.Find("Civilian");
+  ASSERT_NE(civilian, nullptr);
+  EXPECT_EQ(civilian->GetComponent<eng::Animator>()->currentState(), "zombie_death");
+  EXPECT_FALSE(civilian->GetComponent<eng::Animator>()->enabled());
+  EXPECT_FALSE(world.Find("RunCivilian"));  // the trigger fired once and went off
+  EXPECT_FALSE(world.trace().Contains("pref", "Missio1_levelOpen"));
+}
