@@ -147,6 +147,9 @@ Gangster BuildGangster(eng::World& w, const GangsterSetup& setup) {
       g.followZone->AddComponent<Axeman_Walk>()->Gangster = &body;
       g.exitZone = &zone(w, "Exit_axeman" + n, ahead, {30.0f, 4.0f, 30.0f});
       g.rangeZone = &zone(w, "Range_axeman" + n, {0.0f, 1.0f, 0.0f}, {16.0f, 4.0f, 16.0f}, &body);
+      // Its own kinematic body: in the gangster's compound it would widen
+      // every contact test of his body.
+      g.rangeZone->AddComponent<eng::Rigidbody>()->setIsKinematic(true);
       auto* run = g.rangeZone->AddComponent<Axeman_run>();
       run->Gangster = &body;
       run->Exitplayer = g.exitZone;

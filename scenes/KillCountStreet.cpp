@@ -6,6 +6,7 @@
 #include "combat/HitCounters.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
 
 namespace scenes {
@@ -74,7 +75,10 @@ KillCountStreet PlaceKillCountStreet(eng::World& w, CityStreets& s, const Vector
     const Vector3 at = start + ahead * m.along;
     *m.g = PlaceGangster(w, s, m.kind, m.number, at, 180.0f, nullptr, m.name);
     AddMeleeHitCounter(*m.g);
+    // Below him, on a kinematic body of its own: a wide trigger in his
+    // body's compound would widen every contact test of his body.
     GameObject& exit = w.CreateObject(m.exit, &m.g->body->transform());
+    exit.AddComponent<eng::Rigidbody>()->setIsKinematic(true);
     auto* box = exit.AddComponent<eng::BoxCollider>();
     box->setSize({40.0f, 6.0f, 40.0f});
     box->setIsTrigger(true);
