@@ -1,14 +1,20 @@
 #include "scenes/CityLevels.h"
 #include "scenes/CityStreets.h"
 #include "scenes/LevelScaffold.h"
+#include "scenes/SwapPoint.h"
+#include "scenes/ParkedCar.h"
+#include "scenes/DriveEnds.h"
 
 namespace scenes {
 
-// Build index 8: the side streets.
+// Build index 8: the side streets, an empty car to drive to the finish, swap point 3.
 void BuildLevel5(eng::World& w) {
   BuildMissionLevel(w);
   CityStreets s = BuildCityStreets(w);
   PlaceSideStreetGangsters(w, s);
+  BuildParkedCar(w, {{-9.0f, 0.55f, -2.0f}, CarDriver::Empty, "CarEmty"});
+  BuildFinish(w, {-9.0f, 1.0f, 40.0f});
+  BuildSwapPoint(w, 3, {-5.2f, 1.0f, 6.0f});
 }
 
 }  // namespace scenes

@@ -1,14 +1,18 @@
 #include "scenes/CityLevels.h"
 #include "scenes/CityStreets.h"
 #include "scenes/LevelScaffold.h"
+#include "scenes/SwapPoint.h"
+#include "scenes/ParkedCar.h"
 
 namespace scenes {
 
-// Build index 9: the side streets.
+// Build index 9: the side streets, a car with a stick driver, swap point 2.
 void BuildLevel6(eng::World& w) {
   BuildMissionLevel(w);
   CityStreets s = BuildCityStreets(w);
   PlaceSideStreetGangsters(w, s);
+  BuildParkedCar(w, {{-9.0f, 0.55f, -2.0f}, CarDriver::Stick});
+  BuildSwapPoint(w, 2, {-5.2f, 1.0f, 6.0f});
 }
 
 }  // namespace scenes

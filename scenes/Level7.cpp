@@ -1,14 +1,18 @@
 #include "scenes/CityLevels.h"
 #include "scenes/CityStreets.h"
 #include "scenes/LevelScaffold.h"
+#include "scenes/SwapPoint.h"
+#include "scenes/ParkedCar.h"
 
 namespace scenes {
 
-// Build index 10: the side streets.
+// Build index 10: the side streets, a car with an axe driver, swap point 1.
 void BuildLevel7(eng::World& w) {
   BuildMissionLevel(w);
   CityStreets s = BuildCityStreets(w);
   PlaceSideStreetGangsters(w, s);
+  BuildParkedCar(w, {{-9.0f, 0.55f, -2.0f}, CarDriver::Axe});
+  BuildSwapPoint(w, 1, {-5.2f, 1.0f, 6.0f});
 }
 
 }  // namespace scenes
