@@ -6,8 +6,10 @@
 #include "engine/vehicle/VehicleAudio.h"
 #include "engine/vehicle/VehicleController.h"
 #include "missions/CharterScript.h"
+#include "missions/Destroycounter.h"
 #include "missions/Finish.h"
 #include "missions/RobbaryChase.h"
+#include "player/Entercar.h"
 #include "scenes/CityStreets.h"
 #include "scenes/Gangsters.h"
 
@@ -22,8 +24,17 @@ struct LevelBits {
   bool complete() const { return camera && carPanel && rateUs && exitButton; }
 };
 
+// The hidden ones through the components that hold them.
 LevelBits levelBits(eng::World& w) {
-  return {w.Find("Main Camera"), w.Find("CarPanel"), w.Find("RateusDia"), w.Find("Btn_ExitCar")};
+  LevelBits b;
+  b.camera = w.Find("Main Camera");
+  if (auto* kills = b.camera ? b.camera->GetComponent<Destroycounter>() : nullptr) b.rateUs = kills->RateusDia.get();
+  eng::GameObject* buttons = w.Find("CarButtons");
+  if (auto* entry = buttons ? buttons->GetComponent<Entercar>() : nullptr) {
+    b.carPanel = entry->CarPanel.get();
+    b.exitButton = entry->ExitcarButton.get();
+  }
+  return b;
 }
 
 eng::GameObject& marker(eng::World& w, const char* name, eng::GameObject& on, const eng::Vector3& offset) {

@@ -1,8 +1,8 @@
 #pragma once
 // The ends of the city's driving missions, built into a level that holds
-// the hub on "Main Camera", "Canvas", the robot's driving panel "CarPanel",
-// the rate-us dialog "RateusDia" and the Exit button "Btn_ExitCar" (a parked
-// car, scenes/ParkedCar.h).
+// the hub on "Main Camera" with the rate-us dialog of its kill counter, and
+// a parked car (scenes/ParkedCar.h) whose "CarButtons" hold the driving
+// panel and the Exit button.
 //
 // The finish (BuildFinish): the solid box "Finish" (8 x 2 x 2 at `at`) with
 // Finish, its marker "FinishMarker" above it and its minimap icon

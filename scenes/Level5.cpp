@@ -14,7 +14,7 @@ void BuildLevel5(eng::World& w) {
   PlaceSideStreetGangsters(w, s);
   BuildParkedCar(w, {{-9.0f, 0.55f, -2.0f}, CarDriver::Empty, "CarEmty"});
   BuildFinish(w, {-9.0f, 1.0f, 40.0f});
-  BuildSwapPoint(w, 3, {-5.2f, 1.0f, 6.0f});
+  BuildSwapPoint(w, 3, {-5.2f, 1.0f, 1.5f});
 }
 
 }  // namespace scenes

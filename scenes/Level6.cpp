@@ -12,7 +12,7 @@ void BuildLevel6(eng::World& w) {
   CityStreets s = BuildCityStreets(w);
   PlaceSideStreetGangsters(w, s);
   BuildParkedCar(w, {{-9.0f, 0.55f, -2.0f}, CarDriver::Stick});
-  BuildSwapPoint(w, 2, {-5.2f, 1.0f, 6.0f});
+  BuildSwapPoint(w, 2, {-5.2f, 1.0f, 1.5f});
 }
 
 }  // namespace scenes

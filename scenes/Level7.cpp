@@ -12,7 +12,7 @@ void BuildLevel7(eng::World& w) {
   CityStreets s = BuildCityStreets(w);
   PlaceSideStreetGangsters(w, s);
   BuildParkedCar(w, {{-9.0f, 0.55f, -2.0f}, CarDriver::Axe});
-  BuildSwapPoint(w, 1, {-5.2f, 1.0f, 6.0f});
+  BuildSwapPoint(w, 1, {-5.2f, 1.0f, 1.5f});
 }
 
 }  // namespace scenes
