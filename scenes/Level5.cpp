@@ -1,13 +1,13 @@
 #include "scenes/CityLevels.h"
 #include "scenes/CityStreets.h"
-#include "scenes/LevelScaffold.h"
-#include "scenes/SwapPoint.h"
-#include "scenes/ParkedCar.h"
 #include "scenes/DriveEnds.h"
+#include "scenes/LevelScaffold.h"
+#include "scenes/ParkedCar.h"
+#include "scenes/SwapPoint.h"
 
 namespace scenes {
 
-// Build index 8: the side streets, an empty car to drive to the finish, swap point 3.
+// Build index 8: the side streets.
 void BuildLevel5(eng::World& w) {
   BuildMissionLevel(w);
   CityStreets s = BuildCityStreets(w);

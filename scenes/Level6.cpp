@@ -1,12 +1,12 @@
 #include "scenes/CityLevels.h"
 #include "scenes/CityStreets.h"
 #include "scenes/LevelScaffold.h"
-#include "scenes/SwapPoint.h"
 #include "scenes/ParkedCar.h"
+#include "scenes/SwapPoint.h"
 
 namespace scenes {
 
-// Build index 9: the side streets, a car with a stick driver, swap point 2.
+// Build index 9: the side streets.
 void BuildLevel6(eng::World& w) {
   BuildMissionLevel(w);
   CityStreets s = BuildCityStreets(w);

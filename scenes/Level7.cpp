@@ -1,12 +1,12 @@
 #include "scenes/CityLevels.h"
 #include "scenes/CityStreets.h"
 #include "scenes/LevelScaffold.h"
-#include "scenes/SwapPoint.h"
 #include "scenes/ParkedCar.h"
+#include "scenes/SwapPoint.h"
 
 namespace scenes {
 
-// Build index 10: the side streets, a car with an axe driver, swap point 1.
+// Build index 10: the side streets.
 void BuildLevel7(eng::World& w) {
   BuildMissionLevel(w);
   CityStreets s = BuildCityStreets(w);

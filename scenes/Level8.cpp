@@ -1,12 +1,12 @@
 #include "scenes/CityLevels.h"
 #include "scenes/CityStreets.h"
+#include "scenes/DriveEnds.h"
 #include "scenes/LevelScaffold.h"
 #include "scenes/ParkedCar.h"
-#include "scenes/DriveEnds.h"
 
 namespace scenes {
 
-// Build index 11: the side streets, a car with a gun driver and the robbery chase.
+// Build index 11: the side streets.
 void BuildLevel8(eng::World& w) {
   BuildMissionLevel(w);
   CityStreets s = BuildCityStreets(w);

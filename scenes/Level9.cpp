@@ -1,11 +1,11 @@
 #include "scenes/CityLevels.h"
 #include "scenes/CityStreets.h"
-#include "scenes/LevelScaffold.h"
 #include "scenes/IntroDrop.h"
+#include "scenes/LevelScaffold.h"
 
 namespace scenes {
 
-// Build index 12: the side streets; the level car drops in by parachute.
+// Build index 12: the side streets.
 void BuildLevel9(eng::World& w) {
   BuildMissionLevel(w);
   CityStreets s = BuildCityStreets(w);
