@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kScriptLines =
     "Script lines (one a line, '#' starts a comment):\n"
     "  wait SECONDS | frames N | press OBJECT | call Class.method [arg]\n"
-    "  key NAME | keydown NAME | keyup NAME | button NAME down|up | axis NAME VALUE | tilt X Y Z\n"
+    "  key NAME | keydown NAME | keyup NAME | button NAME down|up | axis NAME VALUE | tilt X Y Z [over SECONDS]\n"
     "  touch X Y | swipe left|right|up|down | touchdown ID X Y | touchmove ID X Y | touchup ID\n"
     "  hold OBJECT down|up | drag OBJECT DX DY | joystick NAME X Y | joystick NAME release\n"
     "  network on|off | load NAME|INDEX | quit\n";

@@ -41,6 +41,7 @@ void ScriptPlayer::Play(const std::vector<ScriptLine>& lines) {
 
 void ScriptPlayer::RunFrame() {
   touches_.Feed(world_.input());
+  rampTilt();
   pacer_.BeforeFrame(world_);
   world_.RunFrame(frameTime_);
   pacer_.AfterFrame(world_);
@@ -162,12 +163,7 @@ std::string ScriptPlayer::execute(const ScriptLine& l) {
     world_.input().SetAxis(name, v);
     return {};
   }
-  if (c == "tilt") {
-    float x = 0, y = 0, z = 0;
-    if (!need(3) || !parseFloat(a[0], x) || !parseFloat(a[1], y) || !parseFloat(a[2], z)) return "tilt takes X Y Z";
-    world_.input().SetAcceleration({x, y, z});
-    return {};
-  }
+  if (c == "tilt") return tilt(a);
   if (c == "network") {
     if (!need(1) || (a[0] != "on" && a[0] != "off")) return "network takes on or off";
     world_.platform().settings.reachability =
@@ -187,6 +183,34 @@ std::string ScriptPlayer::execute(const ScriptLine& l) {
     return {};
   }
   return "unknown command " + c;
+}
+
+// tilt X Y Z sets the accelerometer at once; tilt X Y Z over SECONDS ramps it
+// there in a straight line from where it stands.
+std::string ScriptPlayer::tilt(const std::vector<std::string>& a) {
+  eng::Vector3 to;
+  float seconds = 0;
+  const bool ramp = a.size() == 5 && a[3] == "over";
+  if ((a.size() != 3 && !ramp) || !parseFloat(a[0], to.x) || !parseFloat(a[1], to.y) || !parseFloat(a[2], to.z))
+    return "tilt takes X Y Z [over SECONDS]";
+  if (ramp && (!parseFloat(a[4], seconds) || seconds < 0 || seconds > kLongestWait))
+    return "tilt over takes a number of seconds up to " + std::to_string(static_cast<int>(kLongestWait));
+  tilt_.running = false;
+  if (seconds <= 0) {
+    world_.input().SetAcceleration(to);
+    return {};
+  }
+  tilt_ = {world_.input().acceleration(), to, seconds, 0.0, true};
+  return {};
+}
+
+void ScriptPlayer::rampTilt() {
+  if (!tilt_.running) return;
+  tilt_.done += frameTime_;
+  const double t = tilt_.done + 1e-9 >= tilt_.seconds ? 1.0 : tilt_.done / tilt_.seconds;
+  const float f = static_cast<float>(t);
+  world_.input().SetAcceleration(tilt_.from + (tilt_.to - tilt_.from) * f);
+  if (t >= 1.0) tilt_.running = false;
 }
 
 std::string ScriptPlayer::load(const std::string& scene) {

@@ -7,7 +7,9 @@
 //   stream and traced as "script line N: why"; the script goes on.
 // - One line may ask at most kMostFramesPerLine frames and kLongestWait
 //   seconds. Playing stops at `quit` or when the game asks to quit.
-// - Before every frame the held touches are fed to the input; while an HTTP
+// - Before every frame the held touches are fed to the input and a tilt
+//   ramp under way moves the accelerometer on (it reaches its end on the
+//   last frame of its time; a later tilt line replaces it); while an HTTP
 //   transfer is under way frames are paced to real time (FramePacer).
 #include <functional>
 #include <iosfwd>
@@ -18,6 +20,7 @@
 #include "app/Script.h"
 #include "app/TouchFeed.h"
 #include "app/UiPointer.h"
+#include "engine/math/Vector3.h"
 
 namespace eng {
 class World;
@@ -46,6 +49,8 @@ class ScriptPlayer {
   std::string execute(const ScriptLine& line);
   std::string load(const std::string& scene);
   std::string joystick(const std::vector<std::string>& args);
+  std::string tilt(const std::vector<std::string>& args);
+  void rampTilt();
 
   eng::World& world_;
   float frameTime_;
@@ -54,6 +59,12 @@ class ScriptPlayer {
   FramePacer pacer_;
   TouchFeed touches_;
   UiPointer pointer_;
+  // The tilt ramp: from, to, its time and how much of it has run.
+  struct TiltRamp {
+    eng::Vector3 from, to;
+    double seconds = 0, done = 0;
+    bool running = false;
+  } tilt_;
   int errors_ = 0;
   bool quit_ = false;
 };

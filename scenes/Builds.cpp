@@ -1,6 +1,7 @@
 #include "scenes/Builds.h"
 
 #include "engine/core/World.h"
+#include "scenes/CarListLevels.h"
 #include "scenes/CityLevels.h"
 #include "scenes/DogRunLevels.h"
 #include "scenes/LevelScaffold.h"
@@ -82,7 +83,10 @@ eng::Build screensBuild() {
   b.scenes.push_back({"HorselevelSelection", BuildSmallLevelList<HorselevelSelection>});
   const auto standIn = [](eng::World& w) { BuildLevelScaffold(w); };
   for (const SmallLevelListSetup* list : SmallLevelList::AllSetups())
-    for (std::string_view level : list->scenes) b.scenes.push_back({std::string(level), standIn});
+    for (std::string_view level : list->scenes) {
+      auto real = CarListLevel(level);
+      b.scenes.push_back({std::string(level), real ? real : standIn});
+    }
   return b;
 }
 

@@ -1,6 +1,8 @@
 #include "scenes/CityLevels.h"
 #include "scenes/CityStreets.h"
 #include "scenes/LevelScaffold.h"
+#include "scenes/ParkedCar.h"
+#include "scenes/SwapPoint.h"
 
 namespace scenes {
 
@@ -9,6 +11,8 @@ void BuildLevel6(eng::World& w) {
   BuildMissionLevel(w);
   CityStreets s = BuildCityStreets(w);
   PlaceSideStreetGangsters(w, s);
+  BuildParkedCar(w, {{-9.0f, 0.55f, -2.0f}, CarDriver::Stick});
+  BuildSwapPoint(w, 2, {-5.2f, 1.0f, 1.5f});
 }
 
 }  // namespace scenes

@@ -1,7 +1,9 @@
 #include "scenes/CityLevels.h"
 #include "scenes/CityStreets.h"
+#include "scenes/DriveEnds.h"
 #include "scenes/KillCountStreet.h"
 #include "scenes/LevelScaffold.h"
+#include "scenes/ParkedCar.h"
 #include "scenes/StreetLife.h"
 
 namespace scenes {
@@ -14,6 +16,8 @@ void BuildLevel8(eng::World& w) {
   PlaceSideStreetGangsters(w, s);
   PlaceKillCountStreet(w, s, {-5.2f, 0.0f, -7.8f});
   PlaceStreetLife(w);
+  BuildParkedCar(w, {{-9.0f, 0.55f, -2.0f}, CarDriver::Gun, "RobbaryCar_Player", s.shot});
+  BuildRobberyChase(w, {-9.0f, 0.55f, 25.0f}, 2.0f, 200.0f, {-9.0f, 2.0f, 80.0f}, {60.0f, 10.0f, 240.0f});
 }
 
 }  // namespace scenes

@@ -1,6 +1,7 @@
 #include "scenes/CityLevels.h"
-#include "scenes/CivilianChase.h"
 #include "scenes/CityStreets.h"
+#include "scenes/CivilianChase.h"
+#include "scenes/IntroDrop.h"
 #include "scenes/LevelScaffold.h"
 
 namespace scenes {
@@ -11,6 +12,7 @@ void BuildLevel9(eng::World& w) {
   CityStreets s = BuildCityStreets(w);
   PlaceSideStreetGangsters(w, s);
   PlaceCivilianChase(w, s, {-5.2f, 0.0f, -7.8f});
+  BuildIntroDrop(w);
 }
 
 }  // namespace scenes

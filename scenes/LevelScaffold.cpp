@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "modes/AbsoluteTime.h"
@@ -36,6 +37,16 @@ eng::GameObject& AddButton(eng::World& w, const std::string& name, eng::GameObje
                            const std::string& operation) {
   eng::GameObject& o = w.CreateObject(name, parent ? &parent->transform() : nullptr);
   o.AddComponent<eng::Button>()->onClick.AddListener(eng::Ref<eng::Component>(target), operation);
+  return o;
+}
+
+eng::GameObject& AddHoldButton(eng::World& w, const std::string& name, eng::GameObject* parent,
+                               eng::Component* target, const std::string& down, const std::string& up) {
+  eng::GameObject& o = w.CreateObject(name, parent ? &parent->transform() : nullptr);
+  auto* trigger = o.AddComponent<eng::EventTrigger>();
+  if (!down.empty())
+    trigger->trigger(eng::EventTriggerType::PointerDown).AddListener(eng::Ref<eng::Component>(target), down);
+  trigger->trigger(eng::EventTriggerType::PointerUp).AddListener(eng::Ref<eng::Component>(target), up);
   return o;
 }
 

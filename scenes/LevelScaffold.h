@@ -22,6 +22,10 @@ struct LevelParts {
 // A UI button on a new object that calls `operation` of `target` when pressed.
 eng::GameObject& AddButton(eng::World& w, const std::string& name, eng::GameObject* parent,
                            eng::Component* target, const std::string& operation);
+// A control held down and let go: its pointer-event triggers call `down`
+// (none when empty) and `up` of `target`.
+eng::GameObject& AddHoldButton(eng::World& w, const std::string& name, eng::GameObject* parent,
+                               eng::Component* target, const std::string& down, const std::string& up);
 
 // The vehicle manager (tagged "VManager") holds one box-shaped car per
 // mission group in `ourvehicles` (0..3), resting on the static "Ground" (top

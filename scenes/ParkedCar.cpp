@@ -25,6 +25,8 @@
 #include "player/SmoothFollow.h"
 #include "player/ThirdPersonPlayerControl.h"
 #include "player/Vechiclemmobileinputs.h"
+#include "engine/physics/Physics.h"
+#include "scenes/Gangsters.h"
 #include "scenes/LevelScaffold.h"
 
 namespace scenes {
@@ -49,8 +51,10 @@ GameObject& zone(eng::World& w, const std::string& name, const Vector3& at, cons
   return o;
 }
 
-GameObject& car(eng::World& w, const Vector3& at, GameObject& robot, GameObject& exitButton) {
-  GameObject& c = object(w, "Car1", at);
+GameObject& car(eng::World& w, const std::string& name, const Vector3& at, GameObject& robot,
+                GameObject& exitButton) {
+  GameObject& c = object(w, name, at);
+  c.setLayer(kParkedCarLayer);
   auto* body = c.AddComponent<eng::Rigidbody>();
   body->setMass(1000.0f);
   body->setConstraints(eng::kFreezeAll);
@@ -72,7 +76,7 @@ GameObject& car(eng::World& w, const Vector3& at, GameObject& robot, GameObject&
   return c;
 }
 
-GameObject& driver(eng::World& w, const Vector3& at) {
+GameObject& fistDriver(eng::World& w, const Vector3& at) {
   GameObject& d = object(w, "Driver1_Fighter", at);
   d.AddComponent<eng::Rigidbody>()->setUseGravity(false);
   auto* capsule = d.AddComponent<eng::CapsuleCollider>();
@@ -97,9 +101,75 @@ void touchAreas(GameObject& panel) {
   throttle->RightRect = {1080.0f, 520.0f, 200.0f, 200.0f};
 }
 
+struct DriverKind {
+  const char* door;
+  const char* driver;
+  GangsterKind gangster;
+};
+
+DriverKind kindOf(CarDriver d) {
+  switch (d) {
+    case CarDriver::Gun: return {"Car1_fire_target", "Driver1_Gunman", GangsterKind::Gunman};
+    case CarDriver::Fist: return {"Car1_fight_target", "Driver1_Fighter", GangsterKind::Fighter};
+    case CarDriver::Axe: return {"Car1_Axeman_target", "Driver1_Axeman", GangsterKind::AxeMan};
+    case CarDriver::Stick: return {"Car1_Stickman_target", "Driver1_Stickman", GangsterKind::StickMan};
+    case CarDriver::Empty: break;
+  }
+  return {"Car1_Empty_target", "", GangsterKind::Gunman};
+}
+
+// An armed driver: a gangster body of number 4, hidden with its capsule and
+// agent off until the door pulls him out; his weapon shows with him.
+Gangster armedDriver(eng::World& w, const ParkedCarSetup& setup, const Vector3& at, GameObject& player) {
+  GangsterSetup g;
+  g.kind = kindOf(setup.driver).gangster;
+  g.number = 4;
+  g.at = at;
+  g.yaw = -90.0f;
+  g.player = &player.transform();
+  g.shot = setup.shot;
+  g.name = kindOf(setup.driver).driver;
+  Gangster d = BuildGangster(w, g);
+  d.body->GetComponent<eng::CapsuleCollider>()->setEnabled(false);
+  d.agent->setEnabled(false);
+  if (d.weapon) d.weapon->SetActive(false);
+  d.body->SetActive(false);
+  return d;
+}
+
+// The Enter and Exit buttons, the car camera and the touch areas, once per level.
+struct SharedParts {
+  Entercar* entry = nullptr;
+  GameObject* enterButton = nullptr;
+  GameObject* exitButton = nullptr;
+  GameObject* carCamera = nullptr;
+};
+
+SharedParts shared(eng::World& w, const Vector3& at, GameObject& canvas, GameObject& carPanel) {
+  SharedParts p;
+  if (GameObject* buttons = w.Find("CarButtons")) {
+    p.entry = buttons->GetComponent<Entercar>();
+    p.enterButton = p.entry->EnterCarButton.get();
+    p.exitButton = p.entry->ExitcarButton.get();
+    p.carCamera = p.entry->MainCam.get();
+    return p;
+  }
+  p.entry = w.CreateObject("CarButtons").AddComponent<Entercar>();
+  p.enterButton = &AddButton(w, "Btn_EnterCar", &canvas, p.entry, "EnterCar");
+  p.exitButton = &AddButton(w, "Btn_ExitCar", &canvas, p.entry, "ExitCar");
+  p.enterButton->SetActive(false);
+  p.exitButton->SetActive(false);
+  p.carCamera = &object(w, "CarCamera", at + Vector3(0.0f, 5.0f, -10.0f), nullptr, false);
+  p.carCamera->AddComponent<eng::VehicleCamera>();
+  p.carCamera->AddComponent<SmoothFollow>();
+  touchAreas(carPanel);
+  eng::Physics::IgnoreLayerCollision(kCarDriverLayer, kParkedCarLayer);
+  return p;
+}
+
 }  // namespace
 
-ParkedCar BuildParkedCar(eng::World& w, const Vector3& at) {
+ParkedCar BuildParkedCar(eng::World& w, const ParkedCarSetup& setup) {
   ParkedCar p;
   GameObject* player = w.FindWithTag("Player");
   GameObject* canvas = w.Find("Canvas");
@@ -108,35 +178,44 @@ ParkedCar BuildParkedCar(eng::World& w, const Vector3& at) {
   GameObject* carPanel = control ? control->CarPanel.get() : nullptr;
   if (!canvas || !robotPanel || !carPanel || !control->Robot || !w.FindWithTag("VManager")) return p;
 
-  GameObject& manager = w.CreateObject("CarButtons");
-  auto* entry = manager.AddComponent<Entercar>();
-  p.enterButton = &AddButton(w, "Btn_EnterCar", canvas, entry, "EnterCar");
-  p.exitButton = &AddButton(w, "Btn_ExitCar", canvas, entry, "ExitCar");
-  p.enterButton->SetActive(false);
-  p.exitButton->SetActive(false);
-  p.carCamera = &object(w, "CarCamera", at + Vector3(0.0f, 5.0f, -10.0f), nullptr, false);
-  p.carCamera->AddComponent<eng::VehicleCamera>();
-  p.carCamera->AddComponent<SmoothFollow>();
-  touchAreas(*carPanel);
+  const Vector3& at = setup.at;
+  const std::string& name = setup.name;
+  const SharedParts parts = shared(w, at, *canvas, *carPanel);
+  Entercar* entry = parts.entry;
+  p.enterButton = parts.enterButton;
+  p.exitButton = parts.exitButton;
+  p.carCamera = parts.carCamera;
 
-  p.car = &car(w, at, *player, *p.exitButton);
+  p.car = &car(w, name, at, *player, *p.exitButton);
   GameObject& seated = object(w, "DriverSeated", at, p.car);
-  GameObject& body = object(w, "Car1Body", at, p.car);
+  GameObject& body = object(w, name + "Body", at, p.car);
+  body.setLayer(kParkedCarLayer);
   body.AddComponent<eng::BoxCollider>()->setEnabled(false);
 
   const Vector3 side = at + Vector3(2.0f, 0.45f, 0.0f);
-  p.door = &zone(w, "Car1_fight_target", side, {1.0f, 2.0f, 2.0f}, false);
-  GameObject& spot = object(w, "Car1DoorSpot", side);
-  p.driver = &driver(w, side + Vector3(0.5f, -0.45f, 0.0f));
+  const DriverKind kind = kindOf(setup.driver);
+  p.door = &zone(w, kind.door, side, {1.0f, 2.0f, 2.0f}, false);
+  GameObject& spot = object(w, name + "DoorSpot", side);
   GameObject& standing = object(w, "DriverStanding", side, nullptr, false);
   standing.AddComponent<eng::Animator>()->setEnabled(false);
   GameObject& icon = object(w, "DriverIcon", side, nullptr, false);
 
   auto* react = p.door->AddComponent<DriverReact2>();
+  const Vector3 out = side + Vector3(0.5f, -0.45f, 0.0f);
+  react->Axe = react->Axecollider = &icon;
+  if (setup.driver == CarDriver::Fist) {
+    p.driver = &fistDriver(w, out);
+    react->shotspawn = p.driver;
+  } else if (setup.driver != CarDriver::Empty) {
+    const Gangster armed = armedDriver(w, setup, out, *player);
+    p.driver = armed.body;
+    react->shotspawn = armed.gun;
+    if (armed.weapon) react->Axe = react->Axecollider = armed.weapon;
+  }
+  if (p.driver) p.driver->setLayer(kCarDriverLayer);
   react->driver1 = p.driver;
   react->cracter1 = &seated;
   react->cracter2 = &standing;
-  react->shotspawn = p.driver;
   react->playercar = &body;
   react->Car2 = p.car;
   react->Car = react->car_COM = react->CarShotCenter = &p.car->transform();
@@ -146,13 +225,12 @@ ParkedCar BuildParkedCar(eng::World& w, const Vector3& at) {
   react->CarPanel = carPanel;
   react->MainCAm = p.carCamera;
   react->HitMapicon = &icon;
-  react->Axe = react->Axecollider = &icon;
   react->EneterButton = p.enterButton;
   react->ExitButton = p.exitButton;
 
   const Vector3 reach = at + Vector3(4.0f, 0.45f, -2.0f);
-  p.leaveZone = &zone(w, "Car1Leave", reach, {24.0f, 4.0f, 24.0f}, false);
-  p.enterZone = &zone(w, "Car1Enter", reach, {10.0f, 4.0f, 10.0f}, true);
+  p.leaveZone = &zone(w, name + "Leave", reach, {24.0f, 4.0f, 24.0f}, false);
+  p.enterZone = &zone(w, name + "Enter", reach, {10.0f, 4.0f, 10.0f}, true);
   auto* show = p.enterZone->AddComponent<ShowEnterButton>();
   show->Entercarbutton = p.enterButton;
   show->targetdoor = p.door;

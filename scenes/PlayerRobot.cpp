@@ -14,7 +14,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventTrigger.h"
 #include "engine/vehicle/VehicleCamera.h"
 #include "player/CharshadowRotation.h"
 #include "player/PlayerPosition_qx08.h"
@@ -63,11 +62,7 @@ GameObject& weapon(eng::World& w, const std::string& name, const std::string& ta
 // A control held down and let go: pointer down and up call the two operations.
 GameObject& holdControl(eng::World& w, const std::string& name, GameObject& parent, eng::Component* target,
                         const std::string& down, const std::string& up, bool shown = true) {
-  GameObject& o = w.CreateObject(name, &parent.transform());
-  auto* trigger = o.AddComponent<eng::EventTrigger>();
-  if (!down.empty())
-    trigger->trigger(eng::EventTriggerType::PointerDown).AddListener(eng::Ref<eng::Component>(target), down);
-  trigger->trigger(eng::EventTriggerType::PointerUp).AddListener(eng::Ref<eng::Component>(target), up);
+  GameObject& o = AddHoldButton(w, name, &parent, target, down, up);
   o.SetActive(shown);
   return o;
 }

@@ -56,6 +56,21 @@ class AxisProbe : public eng::Component {
   }
 };
 
+// Traces the accelerometer whenever it changes.
+class TiltProbe : public eng::Component {
+  ENG_COMPONENT_NO_OPS(TiltProbe, eng::Component)
+ public:
+  eng::Vector3 last;
+  void Update() override {
+    const eng::Vector3 a = eng::Input::acceleration();
+    if (a == last) return;
+    last = a;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%g %g %g", a.x, a.y, a.z);
+    eng::World::Get().trace().Add("tilt", buf);
+  }
+};
+
 // Asks for the scene at `index` in every Update.
 class Loader : public eng::Component {
   ENG_COMPONENT_NO_OPS(Loader, eng::Component)
@@ -86,6 +101,7 @@ void addTrigger(eng::World& w, const char* name, eng::Vector2 at) {
 void buildPad(eng::World& w) {
   w.CreateObject("Probe").AddComponent<TouchProbe>();
   w.Find("Probe")->AddComponent<AxisProbe>();
+  w.Find("Probe")->AddComponent<TiltProbe>();
   addTrigger(w, "Pedal", {200, 100});
   addTrigger(w, "Lever", {600, 100});
   w.Find("Lever")->GetComponent<eng::EventTrigger>()->setEnabled(false);
@@ -251,6 +267,27 @@ TEST(InputLines, AxisNamesMayHaveSpaces) {
   EXPECT_EQ(bad.result.scriptErrors, 2);
   EXPECT_NE(bad.err.find("script line 1: axis takes NAME VALUE"), std::string::npos) << bad.err;
   EXPECT_NE(bad.err.find("script line 2: axis takes NAME VALUE"), std::string::npos) << bad.err;
+}
+
+TEST(InputLines, TiltOverTimeRampsTheAccelerometerFrameByFrame) {
+  // At 1/60 s frames: 0.05 s is three frames; the script goes on meanwhile.
+  Played r = play("tilt 0.5 0 0\nframes 1\ntilt 0.8 -0.3 0 over 0.05\nframes 5\ntilt 0 0 -1 over 1\nframes 1\n"
+                  "tilt 0 0 0\nframes 2\n",
+                  padBuild());
+  EXPECT_EQ(r.result.exitCode, 0) << r.err;
+  const std::vector<std::string> seen = r.texts("tilt");
+  ASSERT_EQ(seen.size(), 6u);
+  EXPECT_EQ(seen[0], "0.5 0 0");
+  EXPECT_EQ(seen[1], "0.6 -0.1 0");
+  EXPECT_EQ(seen[2], "0.7 -0.2 0");
+  EXPECT_EQ(seen[3], "0.8 -0.3 0") << "the end on the ramp's last frame, then it stays";
+  EXPECT_EQ(seen[4].substr(0, 5), "0.786") << "a new ramp starts from the reading";
+  EXPECT_EQ(seen[5], "0 0 0") << "a plain tilt stops a ramp under way";
+  Played bad = play("tilt 1 0 0 over\ntilt 1 0 0 during 2\ntilt 1 0 0 over -1\n", padBuild());
+  EXPECT_EQ(bad.result.scriptErrors, 3);
+  EXPECT_NE(bad.err.find("script line 1: tilt takes X Y Z [over SECONDS]"), std::string::npos) << bad.err;
+  EXPECT_NE(bad.err.find("script line 2: tilt takes X Y Z [over SECONDS]"), std::string::npos) << bad.err;
+  EXPECT_NE(bad.err.find("script line 3: tilt over takes a number of seconds"), std::string::npos) << bad.err;
 }
 
 TEST(InputLines, LoadThatCannotBeDoneIsReported) {
