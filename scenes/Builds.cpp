@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "scenes/CityLevels.h"
 #include "scenes/DogRunLevels.h"
+#include "scenes/LaserLevel.h"
 #include "scenes/LevelScaffold.h"
 #include "scenes/Placeholders.h"
 #include "scenes/SelectionScenes.h"
@@ -83,6 +84,7 @@ eng::Build screensBuild() {
   const auto standIn = [](eng::World& w) { BuildLevelScaffold(w); };
   for (const SmallLevelListSetup* list : SmallLevelList::AllSetups())
     for (std::string_view level : list->scenes) b.scenes.push_back({std::string(level), standIn});
+  b.scenes[static_cast<size_t>(b.IndexOf("level4"))].build = BuildLaserLevel;
   return b;
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/CityLevels.h"
 #include "scenes/CityStreets.h"
 #include "scenes/LevelScaffold.h"
+#include "scenes/RobotStreet.h"
 
 namespace scenes {
 
@@ -9,6 +10,7 @@ void BuildLevel5(eng::World& w) {
   BuildMissionLevel(w);
   CityStreets s = BuildCityStreets(w);
   PlaceSideStreetGangsters(w, s);
+  PlaceRobotStreet(w, s);
 }
 
 }  // namespace scenes
