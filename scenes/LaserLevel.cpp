@@ -28,27 +28,58 @@ GameObject& effect(eng::World& w, const std::string& name, GameObject& holder) {
   o.AddComponent<eng::ParticleSystem>();
   return o;
 }
-
-void target(eng::World& w, int n, float y, GameObject& explosion) {
-  GameObject& t = w.CreateObject("Target" + std::to_string(n));
-  t.setTag("Enemy");
-  t.transform().setPosition({0.0f, y, 0.0f});
-  t.AddComponent<eng::BoxCollider2D>()->setSize({3.0f, 1.0f});
-  auto* health = t.AddComponent<EnemyHealth>();
-  health->Health = 40.0f;
-  health->explosionFabs = &explosion;
-  AddChild(w, "HealthBar", t).transform().setLocalPosition({0.0f, 0.8f, 0.0f});
-}
 }  // namespace
 
-void BuildLaserLevel(eng::World& w) {
-  BuildLevelScaffold(w);
+LaserGun BuildLaserGun(eng::World& w, GameObject& parent, const eng::Vector3& local, bool firingAnimation) {
+  LaserGun g;
   GameObject& holder = w.CreateObject("LaserTemplates");
   holder.SetActive(false);
   GameObject& hit = effect(w, "LaserHit", holder);
   GameObject& melt = effect(w, "LaserMelt", holder);
-  GameObject& explosion = effect(w, "TargetExplosion", holder);
+  g.explosion = &effect(w, "TargetExplosion", holder);
 
+  GameObject& gun = AddChild(w, "LaserGun", parent);
+  gun.transform().setLocalPosition(local);
+  g.gun = &gun;
+  g.line = gun.AddComponent<eng::LineRenderer>();
+  auto* anim = gun.AddComponent<eng::Animator>();
+  if (firingAnimation) {
+    anim->AddState("LaserFire", {"laserfire", 1.0f, {{kOpenAt, "actvieLaser", {}}}});
+    auto* firing = gun.AddComponent<AnimatorBoolState>();
+    firing->parameter = "startLaser";
+    firing->state = "LaserFire";
+  }
+  LaserBeam& laser = *gun.AddComponent<LaserBeam>();
+  g.beam = &laser;
+  GameObject& muzzle = AddChild(w, "RayBegin", gun);
+  muzzle.transform().setLocalPosition({0.0f, 0.5f, 0.0f});
+  g.glow = &AddChild(w, "LaserGlow", gun);
+  laser.rayBeginPos = &muzzle.transform();
+  laser.maxLaserSize = 20.0f;
+  laser.laserGlowMultiplier = 0.1f;
+  laser.laserHitEmitter = &hit;
+  laser.laserMeltEmitter = &melt;
+  laser.laserDamage = 25;
+  laser.rayDuration = 4.0f;
+  laser.laserGlow = &g.glow->transform();
+  return g;
+}
+
+EnemyHealth& BuildLaserTarget(eng::World& w, const std::string& name, const eng::Vector3& at, float health,
+                              GameObject& explosion) {
+  GameObject& t = w.CreateObject(name);
+  t.setTag("Enemy");
+  t.transform().setPosition(at);
+  t.AddComponent<eng::BoxCollider2D>()->setSize({3.0f, 1.0f});
+  auto* h = t.AddComponent<EnemyHealth>();
+  h->Health = health;
+  h->explosionFabs = &explosion;
+  AddChild(w, "HealthBar", t).transform().setLocalPosition({0.0f, 0.8f, 0.0f});
+  return *h;
+}
+
+void BuildLaserLevel(eng::World& w) {
+  BuildLevelScaffold(w);
   GameObject& robot = w.CreateObject("LaserRobot");
   robot.setTag("Player");
   robot.transform().setPosition({0.0f, -2.0f, 0.0f});
@@ -66,28 +97,10 @@ void BuildLaserLevel(eng::World& w) {
   radar->PositionOffset = {10.0f, 10.0f};
   radar->PositionAlignment = Alignment::RightTop;
 
-  GameObject& gun = AddChild(w, "LaserGun", robot);
-  gun.transform().setLocalPosition({0.0f, 2.0f, 0.0f});
-  gun.AddComponent<eng::LineRenderer>();
-  auto* anim = gun.AddComponent<eng::Animator>();
-  anim->AddState("LaserFire", {"laserfire", 1.0f, {{kOpenAt, "actvieLaser", {}}}});
-  auto* firing = gun.AddComponent<AnimatorBoolState>();
-  firing->parameter = "startLaser";
-  firing->state = "LaserFire";
-  auto* laser = gun.AddComponent<LaserBeam>();
-  GameObject& muzzle = AddChild(w, "RayBegin", gun);
-  muzzle.transform().setLocalPosition({0.0f, 0.5f, 0.0f});
-  GameObject& glow = AddChild(w, "LaserGlow", gun);
-  laser->rayBeginPos = &muzzle.transform();
-  laser->maxLaserSize = 20.0f;
-  laser->laserGlowMultiplier = 0.1f;
-  laser->laserHitEmitter = &hit;
-  laser->laserMeltEmitter = &melt;
-  laser->laserDamage = 25;
-  laser->rayDuration = 4.0f;
-  laser->laserGlow = &glow.transform();
-
-  for (int n = 1; n <= 3; ++n) target(w, n, 2.0f + 4.0f * static_cast<float>(n), explosion);
+  const LaserGun gun = BuildLaserGun(w, robot, {0.0f, 2.0f, 0.0f});
+  for (int n = 1; n <= 3; ++n)
+    BuildLaserTarget(w, "Target" + std::to_string(n), {0.0f, 2.0f + 4.0f * static_cast<float>(n), 0.0f}, 40.0f,
+                     *gun.explosion);
   w.CreateObject("LaserObjective").AddComponent<EnemyConnter>();
 }
 

@@ -10,9 +10,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
-#include "engine/physics2d/Collider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/time/Time.h"
+#include "scenes/LaserLevel.h"
 #include "scenes/LevelScaffold.h"
 #include "shell/GameDialogs_qx08.h"
 
@@ -20,14 +20,15 @@ namespace {
 
 constexpr float kStep = 0.02f;
 
-// A laser weapon at the origin aiming up, with targets above it.
+// The laser level's weapon at the origin aiming up (opened by calls), with
+// targets above it.
 struct LaserLevel : ::testing::Test {
   eng::World world;
   scenes::LevelParts parts;
   LaserBeam* laser = nullptr;
   eng::LineRenderer* line = nullptr;
   eng::GameObject* glow = nullptr;
-  eng::GameObject* effects = nullptr;
+  eng::GameObject* explosion = nullptr;
 
   LaserLevel() {
     ZibAdSdk::AdIDs::_interstitialOnGpEndId = "gp-end";
@@ -35,39 +36,17 @@ struct LaserLevel : ::testing::Test {
     eng::GameObject& robot = world.CreateObject("Robot");
     robot.setTag("Player");
     robot.AddComponent<eng::AudioSource>();
-    effects = &world.CreateObject("Effects");
-    effects->SetActive(false);
-    eng::GameObject& hitFx = world.CreateObject("LaserHit", &effects->transform());
-    eng::GameObject& meltFx = world.CreateObject("LaserMelt", &effects->transform());
-    world.CreateObject("Explosion", &effects->transform());
-
-    eng::GameObject& gun = world.CreateObject("LaserGun");
-    line = gun.AddComponent<eng::LineRenderer>();
-    gun.AddComponent<eng::Animator>();
-    laser = gun.AddComponent<LaserBeam>();
-    eng::GameObject& muzzle = world.CreateObject("RayBegin", &gun.transform());
-    muzzle.transform().setLocalPosition({0.0f, 0.5f, 0.0f});
-    glow = &world.CreateObject("Glow", &gun.transform());
-    laser->rayBeginPos = &muzzle.transform();
-    laser->maxLaserSize = 20.0f;
-    laser->laserGlowMultiplier = 0.1f;
-    laser->laserHitEmitter = &hitFx;
-    laser->laserMeltEmitter = &meltFx;
+    const scenes::LaserGun gun = scenes::BuildLaserGun(world, robot, {}, false);
+    laser = gun.beam;
+    line = gun.line;
+    glow = gun.glow;
+    explosion = gun.explosion;
     laser->laserDamage = 10;
     laser->rayDuration = 3.0f;
-    laser->laserGlow = &glow->transform();
   }
 
   EnemyHealth* Target(const std::string& name, float x, float y, float health = 50.0f) {
-    eng::GameObject& t = world.CreateObject(name);
-    t.setTag("Enemy");
-    t.transform().setPosition({x, y, 0.0f});
-    t.AddComponent<eng::BoxCollider2D>()->setSize({2.0f, 1.0f});
-    auto* h = t.AddComponent<EnemyHealth>();
-    h->Health = health;
-    h->explosionFabs = &effects->transform().Find("Explosion")->gameObject();
-    world.CreateObject("Bar", &t.transform());
-    return h;
+    return &scenes::BuildLaserTarget(world, name, {x, y, 0.0f}, health, *explosion);
   }
   float Bar(EnemyHealth* h) { return h->transform().GetChild(0).localScale().x; }
   void Press() {
@@ -119,7 +98,7 @@ TEST_F(LaserLevel, ASteadyBeamDrainsATargetInHealthOverDamageSecondsThenItExplod
     Seconds(0.2);
     EXPECT_FALSE(t->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(Bar(t), 1.0f);
-    EXPECT_NE(world.Find("Explosion(Clone)"), nullptr);
+    EXPECT_NE(world.Find("TargetExplosion(Clone)"), nullptr);
     laser->deactiveLaser();
     Seconds(2.0);
     EXPECT_FALSE(line->enabled()) << "retracted";

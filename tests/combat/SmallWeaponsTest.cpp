@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/gui/GUI.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Text.h"
@@ -284,6 +285,68 @@ TEST_F(WeaponLevel, TheRadarDrawsNearbyTaggedObjectsThenItsBackgroundAndCompass)
   radar->Show = false;
   Frames(1);
   EXPECT_TRUE(eng::GUI::calls().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WeaponLevel, RayCasthitFiresEveryFireRateAndTheGunFlashesOnlyForItsShortWindow) {
+  eng::GameObject& bolt = Template("Bolt", "bolt");
+  eng::GameObject& gun = world.CreateObject("Gun");
+  gun.AddComponent<eng::AudioSource>()->clip = {"zap", 0.2f};
+  auto* line = world.CreateObject("Beam").AddComponent<eng::LineRenderer>();
+  line->setPositionCount(2);
+  eng::GameObject& end = world.CreateObject("GunEnd", &gun.transform());
+  end.transform().setLocalPosition({0.0f, 0.0f, 1.0f});
+  auto* ray = gun.AddComponent<RayCasthit>();
+  ray->bolt = &bolt;
+  ray->gunend = &end.transform();
+  ray->laserline = line;
+  Seconds(1.0);
+  EXPECT_EQ(Count("bolt"), 4u) << "at 0.02, 0.28, 0.54 and 0.8 s";
+  EXPECT_EQ(line->GetPosition(0), end.transform().position());
+
+  eng::GameObject& flash = world.CreateObject("Flash");
+  auto* light = world.CreateObject("Light").AddComponent<eng::Light>();
+  auto* pistol = world.CreateObject("Pistol").AddComponent<GunController>();
+  pistol->audio = gun.GetComponent<eng::AudioSource>();
+  pistol->shoot = {"bang", 0.3f};
+  pistol->FireParticle = &flash;
+  pistol->fireLight = light;
+  pistol->delay = 0.5f;
+  std::vector<std::vector<eng::Touch>> held(40, {eng::Touch{0, {50.0f, 50.0f}, {}, eng::TouchPhase::Stationary}});
+  held.front().front().phase = eng::TouchPhase::Began;
+  world.input().QueueTouchFrames(held);
+  Seconds(0.52);  // the first shot
+  EXPECT_TRUE(flash.activeSelf());
+  EXPECT_TRUE(light->enabled());
+  Seconds(0.14);  // past delay x 0.2
+  EXPECT_FALSE(flash.activeSelf());
+  EXPECT_FALSE(light->enabled());
+}
+
+TEST_F(WeaponLevel, ABoundaryDestroysWhatLeavesItAndABillboardFacesTheCameraWay) {
+  eng::GameObject& field = world.CreateObject("Boundary");
+  auto* box = field.AddComponent<eng::BoxCollider>();
+  box->setSize({10.0f, 10.0f, 10.0f});
+  box->setIsTrigger(true);
+  field.AddComponent<DestroyByBoundary>();
+  eng::GameObject& rock = Body("Rock", {0, 0, 0}, "Untagged", false);
+  rock.AddComponent<RandomRotator>()->Tumble = 2.0f;
+  Frames(2);
+  EXPECT_GT(rock.GetComponent<eng::Rigidbody>()->angularVelocity().magnitude(), 0.0f);
+  EXPECT_LE(rock.GetComponent<eng::Rigidbody>()->angularVelocity().magnitude(), 2.0f);
+  rock.transform().setPosition({0, 0, 30});
+  Frames(2);
+  EXPECT_EQ(world.Find("Rock"), nullptr);
+
+  eng::GameObject& cam = world.CreateObject("Camera");
+  cam.transform().setRotation(eng::Quaternion::Euler(20.0f, 70.0f, 0.0f));
+  auto* board = world.CreateObject("Label").AddComponent<CameraFacingBillBoard>();
+  board->main_Camera = cam.AddComponent<eng::Camera>();
+  Frames(1);
+  EXPECT_LT(eng::Quaternion::Angle(board->transform().rotation(), cam.transform().rotation()), 0.1f);
 }
 
 }  // namespace
