@@ -4,6 +4,7 @@
 #include "scenes/CarListLevels.h"
 #include "scenes/CityLevels.h"
 #include "scenes/DogRunLevels.h"
+#include "scenes/LaserLevel.h"
 #include "scenes/LevelScaffold.h"
 #include "scenes/Placeholders.h"
 #include "scenes/SelectionScenes.h"
@@ -87,6 +88,7 @@ eng::Build screensBuild() {
       auto real = CarListLevel(level);
       b.scenes.push_back({std::string(level), real ? real : standIn});
     }
+  b.scenes[static_cast<size_t>(b.IndexOf("level4"))].build = BuildLaserLevel;
   return b;
 }
 

@@ -3,6 +3,7 @@
 #include "scenes/DriveEnds.h"
 #include "scenes/LevelScaffold.h"
 #include "scenes/ParkedCar.h"
+#include "scenes/RobotStreet.h"
 #include "scenes/SwapPoint.h"
 
 namespace scenes {
@@ -15,6 +16,7 @@ void BuildLevel5(eng::World& w) {
   BuildParkedCar(w, {{-9.0f, 0.55f, -2.0f}, CarDriver::Empty, "CarEmty"});
   BuildFinish(w, {-9.0f, 1.0f, 40.0f});
   BuildSwapPoint(w, 3, {-5.2f, 1.0f, 1.5f});
+  PlaceRobotStreet(w, s);
 }
 
 }  // namespace scenes

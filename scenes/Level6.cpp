@@ -2,6 +2,7 @@
 #include "scenes/CityStreets.h"
 #include "scenes/LevelScaffold.h"
 #include "scenes/ParkedCar.h"
+#include "scenes/RobotStreet.h"
 #include "scenes/SwapPoint.h"
 
 namespace scenes {
@@ -13,6 +14,7 @@ void BuildLevel6(eng::World& w) {
   PlaceSideStreetGangsters(w, s);
   BuildParkedCar(w, {{-9.0f, 0.55f, -2.0f}, CarDriver::Stick});
   BuildSwapPoint(w, 2, {-5.2f, 1.0f, 1.5f});
+  PlaceSwatPost(w, s, {-22.0f, 0.0f, 70.0f}, 90.0f);
 }
 
 }  // namespace scenes

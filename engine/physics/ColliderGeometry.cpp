@@ -53,7 +53,7 @@ bool ColliderGeometry::Contains(const Vector3& p) const {
     case ColliderShape::Sphere:
       return local.sqrMagnitude() <= radius * radius;
     case ColliderShape::Capsule: {
-      Vector3 onAxis = local;
+      Vector3 onAxis;  // the nearest point of the capsule's segment
       onAxis[axis] = std::clamp(local[axis], -halfHeight, halfHeight);
       return (local - onAxis).sqrMagnitude() <= radius * radius;
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/Enemyrobothealthbar.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavWorld.h"
@@ -30,7 +31,8 @@ TEST(CityStreets, EveryLevelHasItsMeshGatesMinimapAndGangstersOnTheMesh) {
       if (a->enabled()) agents.push_back(a);
     ASSERT_GE(agents.size(), 2u);
     for (eng::NavAgent* a : agents) EXPECT_TRUE(a->isOnNavMesh()) << a->name();
-    // The robot and every gangster have their icon, and no other scene's icons linger.
-    EXPECT_EQ(MiniMapController::mapObjects.get().size(), agents.size() + 1);
+    // The robot, every gangster and enemy robot have their icon, and no other scene's icons linger.
+    const size_t robots = world.FindObjectsOfType<Enemyrobothealthbar>().size();
+    EXPECT_EQ(MiniMapController::mapObjects.get().size(), agents.size() + robots + 1);
   }
 }

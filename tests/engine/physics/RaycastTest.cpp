@@ -105,3 +105,17 @@ TEST(Raycast, ThroughTheMainCameraScreenCentre) {
       hit, Mathf::Infinity, Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore));
   EXPECT_EQ(hit.gameObject->name(), "wall");
 }
+
+TEST(Raycast, AnUprightCapsuleIsHitSideOnFromAnyHeightAlongItsSide) {
+  Scene s;
+  auto& capsule = s.With<CapsuleCollider>(s.Object("pillar", {0, 1, 10}));
+  capsule.setHeight(2.0f);
+  capsule.setRadius(0.5f);
+  for (float y : {0.2f, 1.0f, 1.8f}) {
+    SCOPED_TRACE(y);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, y, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.gameObject->name(), "pillar");
+  }
+  EXPECT_FALSE(Physics::Raycast({0, 1, 10}, {0, 0, 1})) << "from inside it is not hit";
+}
