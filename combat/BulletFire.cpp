@@ -1,6 +1,7 @@
 #include "combat/BulletFire.h"
 
 #include "combat/DestroyController.h"
+#include "combat/ShootingView.h"
 #include "combat/SlowMotionMissile.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -27,11 +28,6 @@ namespace {
 constexpr float kFrozenScale = 0.007f;
 constexpr float kRideScale = 0.5f;
 constexpr double kFirstViewWait = 0.04;
-
-eng::Camera& CameraOn(eng::GameObject& o) { return eng::Require(o.GetComponent<eng::Camera>(), "no camera"); }
-GameDialogs_qx08& HubOn(eng::GameObject& o) {
-  return eng::Require(o.GetComponent<GameDialogs_qx08>(), "no dialog hub on Main Camera");
-}
 }  // namespace
 
 void BulletFire::Start() {
@@ -113,7 +109,6 @@ eng::Routine BulletFire::TimeNormilization(float delay) {
   co_await eng::Wait(delay);
   eng::Time::setTimeScale(1.0f);
   slowMotionActive = false;
-  CameraOn(*MainCamera).setEnabled(true);
-  HubOn(*MainCamera).ShowUI();
+  SwitchMainView(*MainCamera, true);
   if (tankActionCamera) tankActionCamera->setEnabled(false);
 }

@@ -1,13 +1,12 @@
 #include "combat/DestroyController.h"
 
 #include "combat/BulletFire.h"
-#include "combat/EnemyController.h"
+#include "combat/ShootingView.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingReference.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
-#include "shell/GameDialogs_qx08.h"
 
 const eng::ClassInfo& DestroyController::StaticClass() {
   static const eng::ClassInfo info("DestroyController",
@@ -43,9 +42,7 @@ void DestroyController::EndSlowMotionView() {
   eng::Time::setTimeScale(1.0f);
   eng::Time::setFixedDeltaTime(kNormalStep);
   BulletFire::slowMotionActive = false;
-  eng::GameObject& cam = eng::Require(eng::GameObject::Find("Main Camera"), "no object named Main Camera");
-  eng::Require(cam.GetComponent<eng::Camera>(), "no camera on Main Camera").setEnabled(true);
-  eng::Require(cam.GetComponent<GameDialogs_qx08>(), "no dialog hub on Main Camera").ShowUI();
+  SwitchMainView(MainCameraObject(), true);
 }
 
 void DestroyController::OnCollisionEnter(const eng::Collision& collision) {

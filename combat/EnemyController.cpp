@@ -1,6 +1,7 @@
 #include "combat/EnemyController.h"
 
 #include "combat/MoveTowards.h"
+#include "combat/ShootingView.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -11,7 +12,6 @@
 #include "engine/time/Time.h"
 #include "missions/LookAtComponents.h"
 #include "shell/GameController.h"
-#include "shell/GameDialogs_qx08.h"
 
 const eng::ClassInfo& EnemyController::StaticClass() {
   static const eng::ClassInfo info("EnemyController",
@@ -20,18 +20,7 @@ const eng::ClassInfo& EnemyController::StaticClass() {
   return info;
 }
 
-eng::Camera& ChildCamera(const eng::GameObject& owner, const char* child) {
-  eng::Transform& t = eng::Require(owner.transform().Find(child), "a child camera object is missing");
-  return eng::Require(t.gameObject().GetComponent<eng::Camera>(), "a child has no camera");
-}
-
 namespace {
-eng::GameObject& MainCameraObject() {
-  return eng::Require(eng::GameObject::Find("Main Camera"), "no object named Main Camera");
-}
-GameDialogs_qx08& HubOn(eng::GameObject& cam) {
-  return eng::Require(cam.GetComponent<GameDialogs_qx08>(), "no dialog hub on Main Camera");
-}
 void ShowChild(const eng::GameObject& owner, const char* child, bool on) {
   if (eng::Transform* t = owner.transform().Find(child)) t->gameObject().SetActive(on);
 }
@@ -67,9 +56,7 @@ void EnemyController::die() {
     const eng::Vector3 e = transform().eulerAngles();
     transform().setEulerAngles({0.0f, e.y, e.z});
   }
-  eng::GameObject& cam = MainCameraObject();
-  eng::Require(cam.GetComponent<eng::Camera>(), "no camera on Main Camera").setEnabled(false);
-  HubOn(cam).ClearUI();
+  SwitchMainView(MainCameraObject(), false);
   ChildCamera(self, "ActionCamera").setEnabled(true);
   ShowChild(self, "Explosion", true);
   eng::Time::setTimeScale(0.5f);
@@ -84,8 +71,6 @@ void EnemyController::die() {
 eng::Routine EnemyController::TimeNormalization(float delay) {
   co_await eng::Wait(delay);
   eng::Time::setTimeScale(1.0f);
-  eng::GameObject& cam = MainCameraObject();
-  eng::Require(cam.GetComponent<eng::Camera>(), "no camera on Main Camera").setEnabled(true);
-  HubOn(cam).ShowUI();
+  SwitchMainView(MainCameraObject(), true);
   ChildCamera(gameObject(), "ActionCamera").setEnabled(false);
 }

@@ -25,10 +25,6 @@
 #include "engine/physics/Collision.h"
 #include "engine/ui/Image.h"
 
-namespace eng {
-class Camera;
-}  // namespace eng
-
 class EnemyController : public eng::Component {
   ENG_COMPONENT(EnemyController)
  public:
@@ -51,6 +47,3 @@ class EnemyController : public eng::Component {
  private:
   void die();
 };
-
-// The camera on `owner`'s child `child`; a MissingReference when either is missing.
-eng::Camera& ChildCamera(const eng::GameObject& owner, const char* child);

@@ -1,5 +1,6 @@
 #include "combat/HurdleDetection.h"
 
+#include "combat/ShootingView.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -21,10 +22,7 @@ const eng::ClassInfo& HurdleDetection::StaticClass() {
 }
 
 namespace {
-GameDialogs_qx08& Hub() {
-  eng::GameObject& cam = eng::Require(eng::GameObject::Find("Main Camera"), "no object named Main Camera");
-  return eng::Require(cam.GetComponent<GameDialogs_qx08>(), "no dialog hub on Main Camera");
-}
+GameDialogs_qx08& Hub() { return HubOn(MainCameraObject()); }
 void ShowChild(const eng::Transform& t, const char* name) {
   eng::Require(t.Find(name), "the craft lacks a child").gameObject().SetActive(true);
 }
