@@ -10,6 +10,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "missions/LookAtComponents.h"
+#include "shell/AnimationScene.h"
 #include "shell/GameController.h"
 #include "shell/TimeController.h"
 
@@ -233,6 +234,59 @@ TEST_F(ShootingLevel, AHelicopterEngagesWithinRangeAndOnceHitStaysOnTheAttack) {
   EXPECT_FALSE(mover->isMove);
   EXPECT_EQ(heli.body->transform().position(), eng::Vector3(40, 12, 60));
   EXPECT_TRUE(heli.gun->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShootingLevel, TwoKillsApartEachSwitchOffOnlyTheirOwnActionCamera) {
+  AimAtSky();
+  auto left = Add(Kind::Craft, "EnemyCraft1", {kCraftAt + eng::Vector3(-4, 0, 14)});
+  auto right = Add(Kind::Craft, "EnemyCraft2", {kCraftAt + eng::Vector3(4, 0, 14)});
+  Frames(1);
+  for (auto* e : {left.body, right.body}) e->GetComponent<EnemyController>()->EnemyHealthBar->setFillAmount(0.5f);
+  // Frames until `enemy` dies; the game time of its death.
+  auto killed = [&](eng::GameObject* enemy) {
+    for (int i = 0; i < 200 && !enemy->GetComponent<EnemyController>()->isDead; ++i) Frames(1);
+    EXPECT_TRUE(enemy->GetComponent<EnemyController>()->isDead) << enemy->name();
+    return eng::Time::time();
+  };
+  craft.craft->transform().setRotation(eng::Quaternion::Euler(0, -18, 0));
+  Shoot("MissileButton");
+  const double first = killed(left.body);
+  // The controls are hidden now; the Space key still fires.
+  craft.craft->transform().setRotation(eng::Quaternion::Euler(0, 18, 0));
+  for (int i = 0; i < 200 && !(craft.fire->canAttack && DestroyController::canPlayerAttack); ++i) Frames(1);
+  world.input().QueueKeyPress("Space");
+  const double second = killed(right.body);
+  ASSERT_LT(second - first, 2.0);
+  for (int i = 0; i < 500 && eng::Time::time() < first + 2.05; ++i) Frames(1);
+  EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.0f) << "the first restore";
+  EXPECT_TRUE(CameraOn(level.camera));
+  EXPECT_TRUE(hub().GameControls->activeSelf());
+  EXPECT_FALSE(ChildCameraOn(left.body, "ActionCamera"));
+  EXPECT_TRUE(ChildCameraOn(right.body, "ActionCamera")) << "still on, over the main camera";
+  for (int i = 0; i < 500 && eng::Time::time() < second + 2.05; ++i) Frames(1);
+  EXPECT_FALSE(ChildCameraOn(right.body, "ActionCamera"));
+}
+
+TEST_F(ShootingLevel, APathlessCutSceneCarNeverPlaysTheCutSceneAndAPathlessGunmanTakesHisStance) {
+  eng::GameObject& cam = world.CreateObject("MainCamera");
+  auto* cutScene = cam.AddComponent<AnimationScene>();
+  cutScene->LoadingScreen = &world.CreateObject("LoadingScreen");
+  cutScene->LoadingScreen->SetActive(false);
+  cutScene->CarReachPoint = &world.CreateObject("CarReachPoint");
+  cutScene->CarReachPoint->transform().setPosition({100, 0, 0});
+  eng::GameObject& car = world.CreateObject("CutSceneCar");
+  car.setTag("AnimatedCar");
+  car.AddComponent<MoveTowards>()->isMove = true;
+  cutScene->Car = &car;
+  auto gunman = Add(Kind::Gunman, "", {});
+  Seconds(1);
+  EXPECT_FALSE(cutScene->LoadingScreen->activeSelf());
+  EXPECT_TRUE(gunman.gun->activeInHierarchy());
+  EXPECT_TRUE(gunman.body->GetComponent<eng::Animation>()->IsPlaying("shoot"));
 }
 
 }  // namespace
