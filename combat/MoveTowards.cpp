@@ -1,6 +1,8 @@
 #include "combat/MoveTowards.h"
 
-#include <string>
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
 
 #include "combat/EnemyController.h"
 #include "engine/anim/Animation.h"
@@ -19,6 +21,13 @@ ENG_NO_OPERATIONS(MoveTowards, eng::Component)
 
 namespace {
 constexpr float kPassDistance = 0.5f;
+
+// Logs `text` followed by `n`, without allocating.
+void LogCount(const char* text, int n) {
+  char line[48];
+  const int len = std::snprintf(line, sizeof line, "%s%d", text, n);
+  eng::Log::Write(std::string_view(line, static_cast<size_t>(std::max(0, std::min(len, int(sizeof line) - 1)))));
+}
 }  // namespace
 
 eng::GameObject* GunmanGun(const eng::GameObject& gunman) {
@@ -41,7 +50,7 @@ void MoveTowards::Start() {
 }
 
 void MoveTowards::rideAlong() {
-  eng::Log::Write("Point of CAR" + std::to_string(pointCount));
+  LogCount("Point of CAR", pointCount);
   if (pointCount == 2) Explosion->SetActive(true);
   if (pointCount == 3) {
     eng::GameObject& cam = eng::Require(eng::GameObject::Find("MainCamera"), "no object named MainCamera");
@@ -54,7 +63,7 @@ void MoveTowards::rideAlong() {
       rider.setTag("Untagged");
     }
   }
-  eng::Log::Write("DeAcriveChild" + std::to_string(unActiveChildObjects));
+  LogCount("DeAcriveChild", unActiveChildObjects);
   if (unActiveChildObjects == maxGangesterRide) isMove = true;
 }
 
@@ -66,7 +75,7 @@ void MoveTowards::pathEnd() {
     transform().GetChild(4).gameObject().SetActive(true);
   }
   if (self.CompareTag("AnimatedGangester")) {
-    eng::Log::Write("Point of Gangester" + std::to_string(pointCount));
+    LogCount("Point of Gangester", pointCount);
     self.SetActive(false);
   }
   if (self.CompareTag("AnimatedCar") && !points_.empty()) {

@@ -27,5 +27,5 @@ void SlowMotionMissile::Update() {
       slowMotionSet = false;
     }
   }
-  eng::Log::Write(std::string("Slow Motion State :") + (slowMotionSet ? "True" : "False"));
+  eng::Log::Write(slowMotionSet ? "Slow Motion State :True" : "Slow Motion State :False");
 }

@@ -24,6 +24,7 @@ TEST(CutSceneRide, TheCarWaitsForItsRidersThenDrivesItsPathWithTheExplosionAndTh
   EXPECT_FALSE(car.transform().Find("Rider1")->gameObject().activeSelf());
   EXPECT_FALSE(car.transform().Find("Rider2")->gameObject().activeSelf());
   EXPECT_EQ(car.GetComponent<MoveTowards>()->unActiveChildObjects, 2) << "each rider counts once";
+  EXPECT_TRUE(world.trace().Contains("log", "DeAcriveChild2"));
   EXPECT_TRUE(car.GetComponent<MoveTowards>()->isMove);
   world.RunFor(1.5, kFrame);
   EXPECT_FALSE(world.Find("CarExplosion"));
