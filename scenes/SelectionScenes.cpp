@@ -1,6 +1,5 @@
 #include "scenes/SelectionScenes.h"
 
-#include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
