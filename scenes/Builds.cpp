@@ -1,5 +1,8 @@
 #include "scenes/Builds.h"
 
+#include <map>
+#include <string_view>
+
 #include "engine/core/World.h"
 #include "scenes/CarListLevels.h"
 #include "scenes/CityLevels.h"
@@ -8,6 +11,7 @@
 #include "scenes/LevelScaffold.h"
 #include "scenes/Placeholders.h"
 #include "scenes/SelectionScenes.h"
+#include "scenes/ShootingLevels.h"
 #include "scenes/ShellScenes.h"
 #include "scenes/StartupScene.h"
 #include "shell/SmallLevelList.h"
@@ -66,8 +70,9 @@ eng::Build dogBuild() {
 // and the chooser's player mode goes on to the animal chooser at 3; the
 // animal chooser's Back returns to 2 and its Next plays the cut-scene at 4,
 // which loads the chosen level (build index 1 when none was chosen). The
-// car and animal lists go Back to the menu at 1. Their levels follow as
-// stand-ins (the hub scaffold) under the names the lists load.
+// car and animal lists go Back to the menu at 1. Their levels follow under
+// the names the lists load: the helicopter and jet levels are shooting
+// levels (scenes/ShootingLevels.h), the others stand-ins (the hub scaffold).
 eng::Build screensBuild() {
   eng::Build b;
   b.name = "screens";
@@ -83,9 +88,14 @@ eng::Build screensBuild() {
   b.scenes.push_back({"CarSceneSelection", BuildSmallLevelList<CarSceneSelection>});
   b.scenes.push_back({"HorselevelSelection", BuildSmallLevelList<HorselevelSelection>});
   const auto standIn = [](eng::World& w) { BuildLevelScaffold(w); };
+  // The helicopter and jet lists' levels are the shooting levels.
+  const std::map<std::string_view, void (*)(eng::World&)> shooting = {
+      {"Heli1", BuildHeli1}, {"Heli2", BuildHeli2}, {"Heli3", BuildHeli3}, {"Heli4", BuildHeli4},
+      {"jet1", BuildJet1},   {"jet2", BuildJet2},   {"jet3", BuildJet3},   {"jet4", BuildJet4}};
   for (const SmallLevelListSetup* list : SmallLevelList::AllSetups())
     for (std::string_view level : list->scenes) {
-      auto real = CarListLevel(level);
+      const auto shot = shooting.find(level);
+      auto real = shot != shooting.end() ? shot->second : CarListLevel(level);
       b.scenes.push_back({std::string(level), real ? real : standIn});
     }
   b.scenes[static_cast<size_t>(b.IndexOf("level4"))].build = BuildLaserLevel;

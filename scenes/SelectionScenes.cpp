@@ -1,12 +1,10 @@
 #include "scenes/SelectionScenes.h"
 
-#include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
-#include "engine/path/PositionTween.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
-#include "scenes/CutSceneCar.h"
+#include "scenes/CutSceneRide.h"
 #include "scenes/LevelScaffold.h"
 #include "scenes/SceneObjects.h"
 #include "shell/AnimCar1.h"
@@ -64,15 +62,8 @@ void BuildAnimationScene(eng::World& w) {
   eng::GameObject& reach = w.CreateObject("CarReachPoint");
   cutScene->CarReachPoint = &reach;
 
-  eng::GameObject& car = w.CreateObject("CutSceneCar");
-  car.AddComponent<eng::Animation>()->AddClip("Car1", 2.0f);
-  auto* drive = car.AddComponent<eng::PositionTween>();
-  drive->from = {0, 0, -20};
-  drive->to = {0, 0, 4};
-  drive->duration = 4.0f;
-  car.transform().setPosition(drive->from);  // at the start of its drive before the first update
-  car.AddComponent<CutSceneCar>();
-  AddChild(w, "ActionCamera", car, false).AddComponent<eng::Camera>();
+  eng::GameObject& car = BuildCutSceneRide(w, cam);
+  reach.transform().setPosition({0, 0, 3.5f});
   cutScene->Car = &car;
 
   eng::GameObject& trigger = w.CreateObject("CarTrigger");

@@ -18,9 +18,9 @@ template <class T>
 void BuildSmallLevelList(eng::World& w);
 
 // The cut-scene "AnimationScene": camera object "MainCamera" with the cut-scene,
-// "LoadingScreen", "CarReachPoint", the car "CutSceneCar" with its hidden
-// "ActionCamera" and a 4 s drive past the reach point, after which the
-// cut-scene's Play runs; a trigger "CarTrigger" that starts the car clip.
+// "LoadingScreen", "CarReachPoint" (z = 3.5, on the car's road), the ride of
+// scenes/CutSceneRide.h, whose car's path end runs the cut-scene's Play; a
+// trigger "CarTrigger" that starts the car clip.
 void BuildAnimationScene(eng::World& w);
 
 }  // namespace scenes
