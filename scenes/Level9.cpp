@@ -1,6 +1,7 @@
 #include "scenes/CityLevels.h"
 #include "scenes/CityStreets.h"
 #include "scenes/LevelScaffold.h"
+#include "scenes/RoofLift.h"
 
 namespace scenes {
 
@@ -9,6 +10,7 @@ void BuildLevel9(eng::World& w) {
   BuildMissionLevel(w);
   CityStreets s = BuildCityStreets(w);
   PlaceSideStreetGangsters(w, s);
+  PlaceRoofLift(w, {15.0f, 1.0f, 0.0f});
 }
 
 }  // namespace scenes
