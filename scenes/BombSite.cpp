@@ -11,6 +11,7 @@
 #include "missions/CarStoppers.h"
 #include "missions/CharterScript.h"
 #include "missions/LaserAlarm.h"
+#include "player/PlayerPosition_qx08.h"
 #include "player/SetPlayerposition.h"
 #include "scenes/CityStreets.h"
 #include "scenes/LevelScaffold.h"
@@ -42,7 +43,6 @@ void BuildBombRobotParts(eng::World& w) {
   GameObject* robot = w.Find("robot");
   if (!player || !robot || player->GetComponent<SetPlayerposition>()) return;
   auto* look = player->AddComponent<lookatplayer>();
-  look->target = &w.FindWithTag("MainCamera")->transform();
   look->setEnabled(false);
   player->AddComponent<SetPlayerposition>()->setEnabled(false);
   auto* fail = robot->AddComponent<missionfailed>();
@@ -62,6 +62,9 @@ BombBlast* PlaceBombSite(eng::World& w, const Vector3& at, const char* name) {
   volume->setRadius(1.5f);
   volume->setHeight(3.0f);
   volume->setIsTrigger(true);
+  // The planting robot faces the site.
+  if (auto* look = w.Find("char_shadow")->GetComponent<lookatplayer>(); look && !look->target)
+    look->target = &site.transform();
   auto* bomb = site.AddComponent<BombBlast>();
   bomb->Robot = w.Find("robot");
   bomb->Robotpanel = w.Find("Robotpanel");
@@ -76,7 +79,7 @@ BombBlast* PlaceBombSite(eng::World& w, const Vector3& at, const char* name) {
   bomb->Bombfusion = &object(w, "Bombfusion", at, false);
   GameObject& blast = object(w, "Bombcollider", at, false);
   auto* reach = blast.AddComponent<eng::SphereCollider>();
-  reach->setRadius(2.0f);
+  reach->setRadius(1.2f);
   reach->setIsTrigger(true);
   auto* death = blast.AddComponent<BomHit>();
   death->Robot = bomb->Robot;
@@ -119,6 +122,11 @@ GameObject* PlaceArmyCar(eng::World& w, const Vector3& at, const Vector3& gate) 
   seat->bomb2btn = &AddButton(w, "Bomb2Btn", w.Find("Canvas"), bomb, "BombBlastbtn2");
   seat->bomb2btn->SetActive(false);
   seat->charshadow = w.Find("char_shadow");
+  // The seated robot rides with the car.
+  if (auto* pin = seat->charshadow ? seat->charshadow->GetComponent<PlayerPosition_qx08>() : nullptr) {
+    pin->Car = &car;
+    pin->RobotPos = seat->charshadow;
+  }
   seat->robot = w.Find("robot");
   seat->robotcam = w.Find("RobotCam");
   seat->robotpanel = w.Find("Robotpanel");

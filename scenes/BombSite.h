@@ -11,7 +11,7 @@
 // PlaceBombSite: "BombSite" (tag "Bomb") at `at`: its capsule trigger
 // (radius 1.5) and BombBlast, with the hidden button "BombBtn" on the canvas,
 // the planted "Bomb", the blast "Bombfusion" and the blast's death volume
-// "Bombcollider" (BomHit, radius 2), the soldiers' and towers' colliders
+// "Bombcollider" (BomHit, radius 1.2), the soldiers' and towers' colliders
 // "Armyman1Collider", "Armyman2Collider", "Tower1Collider", "Tower2Collider"
 // 6 units to the right, the bridge "Bridge" (animator off) with its soldier
 // "BridgeArmyMan", and the end camera point "BombEndCam" above and behind.
@@ -23,7 +23,8 @@
 // good. Seated on it the hidden figure "ArmySeated" and bomb "ArmyCarBomb";
 // the hidden button "Bomb2Btn" blows it up through the BombBlast of a site
 // "ArmyBombSite" (tag "Bomb") 20 units to the right; hints "ArmyHint1"
-// (shown) and "ArmyHint2"; the car's camera point "ArmyCarCam".
+// (shown) and "ArmyHint2"; the car's camera point "ArmyCarCam". The robot's
+// PlayerPosition_qx08 pins it to this car.
 #include "engine/math/Vector3.h"
 
 namespace eng {

@@ -11,7 +11,7 @@ void BuildLevel6(eng::World& w) {
   BuildMissionLevel(w);
   CityStreets s = BuildCityStreets(w);
   PlaceSideStreetGangsters(w, s);
-  PlaceBombSite(w, {-5.2f, 1.0f, -4.0f});
+  PlaceBombSite(w, {-4.2f, 1.0f, -4.0f});
   PlaceLaserField(w, {-5.2f, 1.0f, 4.0f});
 }
 
