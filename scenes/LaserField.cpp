@@ -9,8 +9,10 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Image.h"
 #include "missions/CharterScript.h"
 #include "missions/LaserAlarm.h"
+#include "missions/MakeMapobject.h"
 #include "missions/thegoal_qx08.h"
 #include "scenes/BombSite.h"
 #include "scenes/CityStreets.h"
@@ -21,8 +23,24 @@ namespace {
 using eng::GameObject;
 using eng::Vector3;
 
+// The streets' enemy icon template (under the canvas's hidden "MapIcons"), or null.
+eng::Image* enemyIcon(eng::World& w) {
+  GameObject* canvas = w.Find("Canvas");
+  if (!canvas) return nullptr;
+  for (eng::Transform* holder : canvas->transform().children()) {
+    if (holder->gameObject().name() != "MapIcons") continue;
+    for (eng::Transform* icon : holder->children())
+      if (icon->gameObject().name() == "EnemyIcon") return icon->gameObject().GetComponent<eng::Image>();
+  }
+  return nullptr;
+}
+
 GameObject& soldier(eng::World& w, const std::string& name, const Vector3& at, GameObject& player) {
   GameObject& o = w.CreateObject(name);
+  if (eng::Image* icon = enemyIcon(w)) {
+    GameObject& holder = w.CreateObject("MinimapIcon", &o.transform());
+    holder.AddComponent<MakeMapobject>()->image = icon;
+  }
   o.transform().setPosition(at);
   o.AddComponent<eng::Animator>();
   o.AddComponent<eng::Rigidbody>()->setFreezeRotation(true);
