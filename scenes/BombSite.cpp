@@ -15,6 +15,7 @@
 #include "player/SetPlayerposition.h"
 #include "scenes/CityStreets.h"
 #include "scenes/LevelScaffold.h"
+#include "scenes/SceneLookup.h"
 
 namespace scenes {
 namespace {
@@ -49,7 +50,7 @@ void BuildBombRobotParts(eng::World& w) {
   fail->Robotcam = w.Find("RobotCam");
   fail->MainCam = w.FindWithTag("MainCamera");
   fail->endcam = w.Find("BombEndCam") ? w.Find("BombEndCam") : &object(w, "BombEndCam", {0.0f, 18.0f, -20.0f});
-  fail->DiaRateus = w.Find("RateusDia");
+  fail->DiaRateus = FindUnder(w.Find("Canvas"), "RateusDia");
   fail->setEnabled(false);
 }
 
@@ -72,7 +73,7 @@ BombBlast* PlaceBombSite(eng::World& w, const Vector3& at, const char* name) {
   bomb->roboCam = w.Find("RobotCam");
   bomb->MainCam = w.FindWithTag("MainCamera");
   bomb->Endcam = w.Find("BombEndCam");
-  bomb->DiaRateus = w.Find("RateusDia");
+  bomb->DiaRateus = FindUnder(w.Find("Canvas"), "RateusDia");
   bomb->BombBtn = &AddButton(w, "BombBtn", w.Find("Canvas"), bomb, "BombBlastbtn");
   bomb->BombBtn->SetActive(false);
   bomb->Bomb = &object(w, "Bomb", at, false);

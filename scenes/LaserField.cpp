@@ -16,6 +16,7 @@
 #include "missions/thegoal_qx08.h"
 #include "scenes/BombSite.h"
 #include "scenes/CityStreets.h"
+#include "scenes/SceneLookup.h"
 
 namespace scenes {
 namespace {
@@ -25,14 +26,8 @@ using eng::Vector3;
 
 // The streets' enemy icon template (under the canvas's hidden "MapIcons"), or null.
 eng::Image* enemyIcon(eng::World& w) {
-  GameObject* canvas = w.Find("Canvas");
-  if (!canvas) return nullptr;
-  for (eng::Transform* holder : canvas->transform().children()) {
-    if (holder->gameObject().name() != "MapIcons") continue;
-    for (eng::Transform* icon : holder->children())
-      if (icon->gameObject().name() == "EnemyIcon") return icon->gameObject().GetComponent<eng::Image>();
-  }
-  return nullptr;
+  GameObject* icon = FindUnder(FindUnder(w.Find("Canvas"), "MapIcons"), "EnemyIcon");
+  return icon ? icon->GetComponent<eng::Image>() : nullptr;
 }
 
 GameObject& soldier(eng::World& w, const std::string& name, const Vector3& at, GameObject& player) {
