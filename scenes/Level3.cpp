@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 #include "scenes/CityLevels.h"
 #include "scenes/CityStreets.h"
+#include "scenes/CollectRun.h"
 #include "scenes/LevelScaffold.h"
 
 namespace scenes {
@@ -19,6 +20,7 @@ void BuildLevel3(eng::World& w) {
     g.gun->transform().setLocalPosition({0.0f, 0.0f, 1.0f});
     PlaceGunmanZones(w, g, at, n, 6.0f);
   }
+  PlaceCollectRun(w, {15.0f, 0.55f, -10.0f}, 18);
 }
 
 }  // namespace scenes

@@ -14,6 +14,7 @@
 #include "engine/time/Time.h"
 #include "engine/vehicle/VehicleCamera.h"
 #include "missions/BombMission.h"
+#include "missions/CollectAndBreak.h"
 #include "missions/DeliveryCounter.h"
 #include "missions/RoofParking.h"
 #include "ScriptFiles.h"
@@ -165,4 +166,17 @@ TEST(ObjectivesPlaythrough, ACarParkedOnTheSpotRaisesItsLiftWhileUpIsHeld) {
   EXPECT_FALSE(p.world.Find("Lift1")->GetComponent<RoofParking>()->enabled());
   EXPECT_FALSE(p.Shown("LiftMarker1"));
   EXPECT_TRUE(p.world.trace().Contains("audio", "Lift1: liftsound (one shot)"));
+}
+
+TEST(ObjectivesPlaythrough, TheCollectCarSpendsThreeItemsOnTheDrumAndWinsAtFifteen) {
+  Playthrough p;
+  int most = 0;
+  p.every = [&] { most = std::max(most, PickUp::totalCollectedBottles.get()); };
+  p.watch["drum broken"] = [&] { return !p.Shown("Drum1"); };
+  p.watch["success"] = [&] { return p.Shown("success"); };
+  p.Play("collect.txt");
+  EXPECT_GT(p.Between("drum broken", "success"), 0.0);
+  EXPECT_EQ(PickUp::totalCollectedBottles, 15);
+  EXPECT_EQ(most, 15);  // 6 before the drum, 3 spent, 12 after
+  EXPECT_FALSE(p.Shown("PickItem18"));
 }
