@@ -11,19 +11,20 @@
 
 namespace scenes {
 
+void AddTouchPedals(eng::GameObject& panel) {
+  auto* steer = panel.AddComponent<Controlshorizontal>();
+  steer->LeftRect = {0.0f, 520.0f, 200.0f, 200.0f};
+  steer->RightRect = {200.0f, 520.0f, 200.0f, 200.0f};
+  auto* throttle = panel.AddComponent<Controlsvertical>();
+  throttle->LeftRect = {880.0f, 520.0f, 200.0f, 200.0f};
+  throttle->RightRect = {1080.0f, 520.0f, 200.0f, 200.0f};
+}
+
 eng::GameObject* BuildMissionCar(eng::World& w, const std::string& name, const eng::Vector3& at) {
   eng::GameObject* vm = w.FindWithTag("VManager");
   auto* manager = vm ? vm->GetComponent<VehicleManager>() : nullptr;
   if (!manager) return nullptr;
-  if (!w.Find("DrivePedals")) {
-    eng::GameObject& pedals = w.CreateObject("DrivePedals");
-    auto* steer = pedals.AddComponent<Controlshorizontal>();
-    steer->LeftRect = {0.0f, 520.0f, 200.0f, 200.0f};
-    steer->RightRect = {200.0f, 520.0f, 200.0f, 200.0f};
-    auto* throttle = pedals.AddComponent<Controlsvertical>();
-    throttle->LeftRect = {880.0f, 520.0f, 200.0f, 200.0f};
-    throttle->RightRect = {1080.0f, 520.0f, 200.0f, 200.0f};
-  }
+  if (!w.Find("DrivePedals")) AddTouchPedals(w.CreateObject("DrivePedals"));
   eng::GameObject& car = w.CreateObject(name);
   car.transform().setPosition(at);
   auto* body = car.AddComponent<eng::Rigidbody>();

@@ -7,9 +7,8 @@
 // input, appended to the manager's `vehicles`: the manager selects
 // vehicles[defaultVehicle] when the level starts (its input comes on) and
 // Tab or PageDown selects the next. The first call also lays the touch
-// pedals "DrivePedals": steering left and right along the bottom-left,
-// reverse and forward along the bottom-right (the same areas as the parked
-// car's panel). Returns null without a manager.
+// pedals (AddTouchPedals) on a new "DrivePedals". Returns null without a
+// manager.
 #include <string>
 
 #include "engine/math/Vector3.h"
@@ -22,5 +21,11 @@ class GameObject;
 namespace scenes {
 
 eng::GameObject* BuildMissionCar(eng::World& w, const std::string& name, const eng::Vector3& at);
+
+// The touch pedals on `panel` (top-left-origin pixels of a 1280 x 720
+// screen): steering (Controlshorizontal) left and right along the
+// bottom-left, throttle (Controlsvertical) reverse and forward along the
+// bottom-right.
+void AddTouchPedals(eng::GameObject& panel);
 
 }  // namespace scenes

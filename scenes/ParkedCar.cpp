@@ -12,8 +12,6 @@
 #include "engine/vehicle/VehicleCamera.h"
 #include "engine/vehicle/VehicleController.h"
 #include "missions/thegoal_qx08.h"
-#include "player/Controlshorizontal.h"
-#include "player/Controlsvertical.h"
 #include "player/DriverGangsterController.h"
 #include "player/DriverReact2.h"
 #include "player/Entercar.h"
@@ -26,6 +24,7 @@
 #include "player/ThirdPersonPlayerControl.h"
 #include "player/Vechiclemmobileinputs.h"
 #include "scenes/LevelScaffold.h"
+#include "scenes/MissionCar.h"
 
 namespace scenes {
 namespace {
@@ -87,16 +86,6 @@ GameObject& driver(eng::World& w, const Vector3& at) {
   return d;
 }
 
-// Steering along the bottom-left, throttle along the bottom-right (top-left origin).
-void touchAreas(GameObject& panel) {
-  auto* steer = panel.AddComponent<Controlshorizontal>();
-  steer->LeftRect = {0.0f, 520.0f, 200.0f, 200.0f};
-  steer->RightRect = {200.0f, 520.0f, 200.0f, 200.0f};
-  auto* throttle = panel.AddComponent<Controlsvertical>();
-  throttle->LeftRect = {880.0f, 520.0f, 200.0f, 200.0f};
-  throttle->RightRect = {1080.0f, 520.0f, 200.0f, 200.0f};
-}
-
 }  // namespace
 
 ParkedCar BuildParkedCar(eng::World& w, const Vector3& at) {
@@ -117,7 +106,7 @@ ParkedCar BuildParkedCar(eng::World& w, const Vector3& at) {
   p.carCamera = &object(w, "CarCamera", at + Vector3(0.0f, 5.0f, -10.0f), nullptr, false);
   p.carCamera->AddComponent<eng::VehicleCamera>();
   p.carCamera->AddComponent<SmoothFollow>();
-  touchAreas(*carPanel);
+  AddTouchPedals(*carPanel);
 
   p.car = &car(w, at, *player, *p.exitButton);
   GameObject& seated = object(w, "DriverSeated", at, p.car);
