@@ -3,6 +3,7 @@
 #include "scenes/CityLevels.h"
 #include "scenes/CityStreets.h"
 #include "scenes/LevelScaffold.h"
+#include "scenes/TruckDelivery.h"
 
 namespace scenes {
 
@@ -16,6 +17,7 @@ void BuildLevel2(eng::World& w) {
   Gangster gunman = PlaceGangster(w, s, GangsterKind::Gunman, 1, {3.0f, 0.0f, 20.0f}, -90.0f);
   gunman.gunMover->setEnabled(true);
   gunman.look->setEnabled(true);
+  PlaceTruckDelivery(w, {15.0f, 0.55f, -10.0f}, 5, 14.0f);
 }
 
 }  // namespace scenes

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 #include "scenes/CityLevels.h"
 #include "scenes/CityStreets.h"
+#include "scenes/CollectRun.h"
 #include "scenes/LevelScaffold.h"
 
 namespace scenes {
@@ -16,6 +17,7 @@ void BuildLevel3(eng::World& w) {
     const eng::Vector3 at(-5.2f + 1.2f * k, 0.0f, 10.0f + 2.0f * k);
     PlaceGunmanZones(w, PlaceGangster(w, s, GangsterKind::Gunman, n, at, 180.0f), at, n, 6.0f);
   }
+  PlaceCollectRun(w, {15.0f, 0.55f, -10.0f}, 18);
 }
 
 }  // namespace scenes

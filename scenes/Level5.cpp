@@ -1,3 +1,4 @@
+#include "scenes/CarTransporter.h"
 #include "scenes/CityLevels.h"
 #include "scenes/CityStreets.h"
 #include "scenes/DriveEnds.h"
@@ -17,6 +18,7 @@ void BuildLevel5(eng::World& w) {
   BuildFinish(w, {-9.0f, 1.0f, 40.0f});
   BuildSwapPoint(w, 3, {-5.2f, 1.0f, 1.5f});
   PlaceRobotStreet(w, s);
+  PlaceCarTransporter(w, {20.0f, 0.75f, 8.0f});
 }
 
 }  // namespace scenes

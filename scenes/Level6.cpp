@@ -1,5 +1,7 @@
+#include "scenes/BombSite.h"
 #include "scenes/CityLevels.h"
 #include "scenes/CityStreets.h"
+#include "scenes/LaserField.h"
 #include "scenes/LevelScaffold.h"
 #include "scenes/ParkedCar.h"
 #include "scenes/RobotStreet.h"
@@ -15,6 +17,8 @@ void BuildLevel6(eng::World& w) {
   BuildParkedCar(w, {{-9.0f, 0.55f, -2.0f}, CarDriver::Stick});
   BuildSwapPoint(w, 2, {-5.2f, 1.0f, 1.5f});
   PlaceSwatPost(w, s, {-22.0f, 0.0f, 70.0f}, 90.0f);
+  PlaceBombSite(w, {-4.2f, 1.0f, -4.0f});
+  PlaceLaserField(w, {-5.2f, 1.0f, 4.0f});
 }
 
 }  // namespace scenes

@@ -1,3 +1,4 @@
+#include "scenes/BombSite.h"
 #include "scenes/CityLevels.h"
 #include "scenes/CityStreets.h"
 #include "scenes/LevelScaffold.h"
@@ -13,6 +14,7 @@ void BuildLevel7(eng::World& w) {
   PlaceSideStreetGangsters(w, s);
   BuildParkedCar(w, {{-9.0f, 0.55f, -2.0f}, CarDriver::Axe});
   BuildSwapPoint(w, 1, {-5.2f, 1.0f, 1.5f});
+  PlaceArmyCar(w, {-5.2f, 0.75f, 6.0f}, {-5.2f, 0.75f, 12.0f});
 }
 
 }  // namespace scenes

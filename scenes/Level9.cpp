@@ -3,6 +3,7 @@
 #include "scenes/CivilianChase.h"
 #include "scenes/IntroDrop.h"
 #include "scenes/LevelScaffold.h"
+#include "scenes/RoofLift.h"
 
 namespace scenes {
 
@@ -13,6 +14,7 @@ void BuildLevel9(eng::World& w) {
   PlaceSideStreetGangsters(w, s);
   PlaceCivilianChase(w, s, {-5.2f, 0.0f, -7.8f});
   BuildIntroDrop(w);
+  PlaceRoofLift(w, {15.0f, 1.0f, 0.0f});
 }
 
 }  // namespace scenes

@@ -12,8 +12,6 @@
 #include "engine/vehicle/VehicleCamera.h"
 #include "engine/vehicle/VehicleController.h"
 #include "missions/thegoal_qx08.h"
-#include "player/Controlshorizontal.h"
-#include "player/Controlsvertical.h"
 #include "player/DriverGangsterController.h"
 #include "player/DriverReact2.h"
 #include "player/Entercar.h"
@@ -28,6 +26,7 @@
 #include "engine/physics/Physics.h"
 #include "scenes/Gangsters.h"
 #include "scenes/LevelScaffold.h"
+#include "scenes/MissionCar.h"
 
 namespace scenes {
 namespace {
@@ -91,16 +90,6 @@ GameObject& fistDriver(eng::World& w, const Vector3& at) {
   return d;
 }
 
-// Steering along the bottom-left, throttle along the bottom-right (top-left origin).
-void touchAreas(GameObject& panel) {
-  auto* steer = panel.AddComponent<Controlshorizontal>();
-  steer->LeftRect = {0.0f, 520.0f, 200.0f, 200.0f};
-  steer->RightRect = {200.0f, 520.0f, 200.0f, 200.0f};
-  auto* throttle = panel.AddComponent<Controlsvertical>();
-  throttle->LeftRect = {880.0f, 520.0f, 200.0f, 200.0f};
-  throttle->RightRect = {1080.0f, 520.0f, 200.0f, 200.0f};
-}
-
 struct DriverKind {
   const char* door;
   const char* driver;
@@ -162,7 +151,7 @@ SharedParts shared(eng::World& w, const Vector3& at, GameObject& canvas, GameObj
   p.carCamera = &object(w, "CarCamera", at + Vector3(0.0f, 5.0f, -10.0f), nullptr, false);
   p.carCamera->AddComponent<eng::VehicleCamera>();
   p.carCamera->AddComponent<SmoothFollow>();
-  touchAreas(carPanel);
+  AddTouchPedals(carPanel);
   eng::Physics::IgnoreLayerCollision(kCarDriverLayer, kParkedCarLayer);
   return p;
 }
