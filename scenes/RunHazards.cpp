@@ -59,6 +59,14 @@ eng::GameObject& volume(eng::World& w, const std::string& name, eng::GameObject&
   return box(w, name, leg, across, along, {width, kVolumeHeight, length}, kVolumeCentreY, true);
 }
 
+// A sound played by the game's own call only.
+eng::AudioSource& quietSource(eng::GameObject& o, const char* clip) {
+  auto* source = o.AddComponent<eng::AudioSource>();
+  source->clip.name = clip;
+  source->playOnAwake = false;
+  return *source;
+}
+
 // The dog model's parts: child 0 holds the four limbs (each with a drawn
 // first child) and the body and tail drawn on themselves.
 eng::GameObject& dogModel(eng::World& w, eng::GameObject& robot1) {
@@ -87,7 +95,7 @@ RunHazardParts BuildRunHazardParts(eng::World& w, const RunParts& runner) {
   h.panel = runner.panel;
   h.robot1 = &h.body->transform().Find("Robot1")->gameObject();
   h.robot2 = &h.body->transform().Find("Robot2")->gameObject();
-  h.robot2->AddComponent<eng::AudioSource>();
+  quietSource(*h.robot2, "caught");
   h.camera->AddComponent<eng::AudioListener>();
 
   // The run's pause dialog.
@@ -140,7 +148,7 @@ eng::GameObject& PlaceObstacle(eng::World& w, const RunHazardParts& h, eng::Game
                                float across, float along, bool trigger) {
   eng::GameObject& o = trigger ? volume(w, name, leg, across, along, kLaneWidth, 2.0f)
                                : box(w, name, leg, across, along, {kLaneWidth, 2.0f, 1.0f}, 1.0f, false);
-  o.AddComponent<eng::AudioSource>();
+  quietSource(o, "crash");
   auto* hit = o.AddComponent<Playerhit>();
   hit->charshadow = h.body;
   hit->robot1 = h.robot1;
@@ -152,7 +160,7 @@ eng::GameObject& PlaceObstacle(eng::World& w, const RunHazardParts& h, eng::Game
 eng::GameObject& PlaceHazardVolume(eng::World& w, eng::GameObject& leg, const std::string& name, float across,
                                    float along) {
   eng::GameObject& o = volume(w, name, leg, across, along, kLaneWidth, 4.0f);
-  o.AddComponent<eng::AudioSource>();
+  quietSource(o, name == "Fire" ? "burn" : "splash");
   o.AddComponent<WaterAndFire>();
   return o;
 }
@@ -185,7 +193,10 @@ eng::GameObject& PlaceTrain(eng::World& w, eng::GameObject& leg, float along, fl
 eng::GameObject& PlaceMilkStop(eng::World& w, const RunHazardParts& h, eng::GameObject& leg, float across,
                                float along) {
   eng::GameObject& o = box(w, "milkpoint", leg, across, along, {kLaneWidth, 2.0f, 1.0f}, 1.0f, false);
-  o.AddComponent<eng::AudioSource>()->setEnabled(false);
+  auto* eating = o.AddComponent<eng::AudioSource>();
+  eating->clip.name = "eating";
+  eating->playOnAwake = true;
+  eating->setEnabled(false);
   auto* stop = o.AddComponent<Milkpoint>();
   stop->robot1 = h.robot1;
   stop->milkcup = &AddChild(w, "milkcup", o, false);
@@ -194,7 +205,7 @@ eng::GameObject& PlaceMilkStop(eng::World& w, const RunHazardParts& h, eng::Game
   stop->milkcam = h.milkcam;
   stop->fxdcam = h.fxdcam;
   eng::GameObject& howl = AddChild(w, "hawlingsound", o);
-  howl.AddComponent<eng::AudioSource>()->setEnabled(false);
+  quietSource(howl, "howl").setEnabled(false);
   stop->hawlingsound = &howl;
   return o;
 }
