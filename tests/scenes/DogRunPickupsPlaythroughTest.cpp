@@ -1,50 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "app/Runner.h"
-#include "ScriptFiles.h"
+#include "DogRunTrace.h"
 
-namespace {
-
-// The dog build, played from its start.
-app::RunResult Play(const char* script) {
-  app::RunnerOptions o;
-  o.build = "dog";
-  o.scriptText = scenetest::ReadTestScript(script);
-  o.keepTrace = true;
-  o.memoryPrefs = true;
-  o.printTrace = false;
-  std::ostringstream out, err;
-  app::RunResult r = app::RunGame(o, out, err);
-  EXPECT_EQ(r.exitCode, 0) << err.str();
-  return r;
-}
-
-int Find(const app::RunResult& r, const std::string& fragment, int from = 0) {
-  for (int i = from; i < static_cast<int>(r.traceLines.size()); ++i)
-    if (r.traceLines[i].find(fragment) != std::string::npos) return i;
-  return -1;
-}
-int Count(const app::RunResult& r, const std::string& fragment) {
-  int n = 0;
-  for (const std::string& line : r.traceLines) n += line.find(fragment) != std::string::npos;
-  return n;
-}
-// The trace holds `steps` in this order.
-void ExpectInOrder(const app::RunResult& r, std::initializer_list<const char*> steps) {
-  int at = Find(r, "scene     Dog Run1");
-  ASSERT_GE(at, 0);
-  for (const char* step : steps) {
-    const int next = Find(r, step, at + 1);
-    ASSERT_GE(next, 0) << "missing after line " << at << ": " << step;
-    at = next;
-  }
-}
-
-}  // namespace
+using dogtrace::Count;
+using dogtrace::ExpectInOrder;
+using dogtrace::Find;
+using dogtrace::Play;
 
 TEST(DogRunPickupsPlaythrough, MagnetCoinsJetpackFlightAndMultipliers) {
   const app::RunResult r = Play("dog_run_pickups.txt");
