@@ -28,6 +28,9 @@ class CoinsUpdate : public eng::Component {
   // Seconds between two score ticks; must be greater than 0.
   float scorespeed = 0.25f;
   eng::Ref<eng::GameObject> Congrates;
+  // 1 once this scene's run coins are banked: every run end that banks
+  // (an obstacle's run end, the revive offer's end) checks and sets it.
+  int coincount = 0;
 
   // Program statics, all 0 at program start.
   static inline eng::Static<float> towxScoreupdate{0.0f};

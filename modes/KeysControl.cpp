@@ -8,10 +8,12 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "modes/CoinsCounter.h"
 #include "modes/CoinsUpdate.h"
+#include "modes/Milkpoint.h"
 #include "modes/MissionCompleteTrue.h"
 #include "modes/NumberText.h"
 #include "modes/PlayerMover.h"
 #include "modes/PlayerPosDetecter.h"
+#include "modes/RunEnd.h"
 #include "modes/Playerhit.h"
 #include "modes/SwatControllertest.h"
 #include "shell/GameDialogs_qx08.h"
@@ -47,8 +49,6 @@ const eng::ClassInfo& KeysControl::StaticClass() {
   return info;
 }
 
-void KeysControl::Start() { coincount = 0; }
-
 void KeysControl::ShowKeys() {
   CoinsUpdate& store = on<CoinsUpdate>(tagged("Score_update"));
   const int keys = PlayerPrefs::GetInt(SaveKeys::TotalKeys, CoinsUpdate::numberofkeys);
@@ -62,21 +62,14 @@ eng::Routine KeysControl::delay1() {
   MissionCompleteTrue::Lapno = 0;
   Keybar->SetActive(false);
   CoinsUpdate& store = on<CoinsUpdate>(tagged("Score_update"));
-  const int score = CoinsUpdate::Score;
-  if (PlayerPrefs::GetInt(SaveKeys::HighScore, score) < score) {
-    store.Congrates->SetActive(true);
-    PlayerPrefs::SetInt(SaveKeys::HighScore, score);
-    modes::SetIntText(store.highscoretxt->text, PlayerPrefs::GetInt(SaveKeys::HighScore, score));
-  }
-  if (coincount != 0) co_return;
+  if (modes::SaveHighScore(store))
+    modes::SetIntText(store.highscoretxt->text, PlayerPrefs::GetInt(SaveKeys::HighScore, CoinsUpdate::Score));
+  if (store.coincount != 0) co_return;
   CoinsUpdate::NumberOfcoins += kBonus;
-  CoinsUpdate::Totallcoins = PlayerPrefs::GetInt(SaveKeys::TotalCoins, CoinsUpdate::Totallcoins) + CoinsUpdate::NumberOfcoins;
   on<CoinsCounter>(tagged("Score_update")).speed = kBankRate;
-  PlayerPrefs::SetInt(SaveKeys::TotalCoins, CoinsUpdate::Totallcoins);
-  CoinsUpdate::Totallcoins3 = PlayerPrefs::GetInt(SaveKeys::TotalCoins, CoinsUpdate::Totallcoins);
-  modes::SetIntText(store.TotalCoinss->text, CoinsUpdate::Totallcoins3);
+  modes::BankRunCoins(store);
   StartCoroutine("coinscounstart");
-  coincount = 1;
+  store.coincount = 1;
 }
 
 eng::Routine KeysControl::coinscounstart() {
@@ -123,6 +116,7 @@ eng::Routine KeysControl::savemeend1() {
   rigidbody.setVelocity({});
   rigidbody.setConstraints(0);
   rigidbody.setConstraints(eng::kFreezeRotation);
+  Milkpoint::EndSwim();
   parachute->SetActive(true);
   on<CoinsUpdate>(tagged("Score_update")).setEnabled(true);
   on<SwatControllertest>(tagged("PlayerAni_Con")).setEnabled(true);

@@ -4,7 +4,7 @@
 // the `keyhealth` ring shown and restarted).
 // - "delay1", 2 s (scaled): the end of the offer: the failed dialog, lap
 //   count 0, `Keybar` hidden, the high score saved when beaten, and once per
-//   scene (`coincount`) the run's coins banked with 300 more; the counters and
+//   scene (the store's `coincount`) the run's coins banked with 300 more; the counters and
 //   the reward animation start 0.5 s later (unscaled: the dialog has set the
 //   time scale to 0).
 // - savemebtn: the banner and the selection interstitial at every press.
@@ -22,11 +22,6 @@ class KeysControl : public eng::Component {
  public:
   // Scene-editor fields.
   eng::Ref<eng::GameObject> Keybar, keyhealth, charshadow, parachute, robot1, robot2, robotPanel, AJ1, keyparticle;
-  // 1 once this scene's coins have been banked.
-  int coincount = 0;
-
-  void Start() override;
-
   // Button.
   void savemebtn();
 

@@ -20,6 +20,7 @@
 #include "modes/PlayerPosDetecter.h"
 #include "modes/Playerhit.h"
 #include "modes/RobotUP.h"
+#include "modes/RunEnd.h"
 #include "modes/cornertwo.h"
 #include "player/ThirdPersonPlayerControl.h"
 #include "shell/GameDialogs_qx08.h"
@@ -318,11 +319,7 @@ eng::Routine SwatControllertest::MissionFailed() {
   on<GameDialogs_qx08>(*MainCam).Dia_Failed();
   on<CoinsUpdate>(tagged("Score_update")).setEnabled(false);
   on<GameDialogs_qx08>(tagged("MainCamera")).Dia_Failed();
-  const int score = CoinsUpdate::Score;
-  if (eng::PlayerPrefs::GetInt(SaveKeys::HighScore, score) < score) {
-    on<CoinsUpdate>(tagged("Score_update")).Congrates->SetActive(true);
-    eng::PlayerPrefs::SetInt(SaveKeys::HighScore, score);
-  }
+  modes::SaveHighScore(on<CoinsUpdate>(tagged("Score_update")));
   Playerhit::FirstStumble = false;
 }
 

@@ -1,7 +1,13 @@
 #pragma once
-// The run level buttons. Declared here; its behaviour comes with its own part of the run or race.
+// The run level buttons: each loads one run scene by name, "Dog Run1" to
+// "Dog Run4", with no ad and no time-scale change.
 #include "engine/core/Component.h"
 
 class TempleLoadlevels : public eng::Component {
-  ENG_COMPONENT_NO_OPS(TempleLoadlevels, eng::Component)
+  ENG_COMPONENT(TempleLoadlevels)
+ public:
+  void LoaddL1();
+  void LoaddL2();
+  void LoaddL3();
+  void LoaddL4();
 };

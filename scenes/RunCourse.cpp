@@ -26,6 +26,7 @@
 #include "player/CharshadowRotation.h"
 #include "shell/Car_Selection.h"
 #include "scenes/LevelScaffold.h"
+#include "scenes/RunHazards.h"
 #include "scenes/RunPickups.h"
 #include "scenes/SceneObjects.h"
 #include "scenes/TrackEnd.h"
@@ -197,18 +198,23 @@ eng::Vector3 BuildRunLeg(eng::World& w, int index, const eng::Vector3& start, fl
   return start + headingForward(heading) * leg.length;
 }
 
-RunParts BuildRunScene(eng::World& w, float speed, const std::vector<RunLeg>& legs, bool withPickups) {
+RunParts BuildRunScene(eng::World& w, float speed, const std::vector<RunLeg>& legs, bool withPickups,
+                       bool withHazards) {
   BuildLevelScaffold(w, /*withVehicleManager=*/false);  // a run has no vehicle to freeze
   separateCourseLayers();
   RunParts parts = BuildRunner(w, speed);
   RunPickupParts pickups;
   if (withPickups) pickups = BuildRunPickupParts(w, parts);
+  RunHazardParts hazards;
+  if (withHazards) hazards = BuildRunHazardParts(w, parts);
   eng::Vector3 at, low, high;
   float heading = 0.0f;
   for (size_t i = 0; i < legs.size(); ++i) {
     const int index = static_cast<int>(i) + 1;
     at = BuildRunLeg(w, index, at, heading, legs[i]);
-    if (withPickups) PlaceLegPickups(w, pickups, *w.Find("Leg" + std::to_string(index)), index, legs[i].length);
+    eng::GameObject& legObject = *w.Find("Leg" + std::to_string(index));
+    if (withPickups) PlaceLegPickups(w, pickups, legObject, index, legs[i].length);
+    if (withHazards) PlaceLegHazards(w, hazards, legObject, index, legs[i].length, legs[i].turn);
     low = {std::min(low.x, at.x), 0.0f, std::min(low.z, at.z)};
     high = {std::max(high.x, at.x), 0.0f, std::max(high.z, at.z)};
     heading += legs[i].turn == Turn::Left ? -90.0f : 90.0f;

@@ -63,7 +63,9 @@ eng::Vector3 BuildRunLeg(eng::World& w, int index, const eng::Vector3& start, fl
 // A whole dog-run scene: the level scaffold (no vehicle manager), the
 // runner, and the legs in order; the ground covers them all. Legs that close
 // a loop bring the runner back to its start leg. With `withPickups` the
-// run's pickups and their shared pieces are there too (scenes/RunPickups.h).
-RunParts BuildRunScene(eng::World& w, float speed, const std::vector<RunLeg>& legs, bool withPickups = false);
+// run's pickups and their shared pieces are there too (scenes/RunPickups.h),
+// with `withHazards` the hazards and track pieces (scenes/RunHazards.h).
+RunParts BuildRunScene(eng::World& w, float speed, const std::vector<RunLeg>& legs, bool withPickups = false,
+                       bool withHazards = false);
 
 }  // namespace scenes

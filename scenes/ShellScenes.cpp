@@ -1,11 +1,14 @@
 #include "scenes/ShellScenes.h"
 
+#include "modes/TempleLoadlevels.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "modes/CoinsUpdate.h"
+#include "modes/TempleLoadlevels.h"
 #include "scenes/LevelScaffold.h"
 #include "scenes/SceneObjects.h"
 #include "shell/Healthbar.h"
@@ -114,9 +117,14 @@ void BuildLevelSelection(eng::World& w, const std::vector<std::string>& levelSce
   list->bg = &AddChild(w, "bg", canvas);
   list->scroll = &AddChild(w, "scroll", canvas);
   list->btns = &AddChild(w, "btns", canvas);
-  for (size_t i = 0; i < levelScenes.size(); ++i)
-    list->levelsContent.emplace_back(&AddLockedEntry(w, "Level" + std::to_string(i + 1), *list->scroll, list,
-                                                  "ChangeScene", eng::Value(levelScenes[i]), false));
+  // The dog build's run buttons load their run scenes through TempleLoadlevels.
+  auto* runs = withRaces ? root.AddComponent<TempleLoadlevels>() : nullptr;
+  for (size_t i = 0; i < levelScenes.size(); ++i) {
+    const std::string n = std::to_string(i + 1);
+    list->levelsContent.emplace_back(
+        runs ? &AddLockedEntry(w, "Level" + n, *list->scroll, runs, "LoaddL" + n, {}, false)
+             : &AddLockedEntry(w, "Level" + n, *list->scroll, list, "ChangeScene", eng::Value(levelScenes[i]), false));
+  }
   AddButton(w, "Back", list->btns.get(), list, "OnBtnBack");
   list->TotalCoinss = AddChild(w, "TotalCoinss", canvas).AddComponent<eng::Text>();
   list->loading = &AddChild(w, "loading", canvas, false);

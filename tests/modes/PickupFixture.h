@@ -9,10 +9,9 @@
 #include "engine/ui/Text.h"
 #include "engine/physics/Rigidbody.h"
 #include "modes/CoinsUpdate.h"
-#include "modes/KeysControl.h"
 #include "modes/Playerhit.h"
-#include "shell/Healthbar.h"
 #include "modes/magnetbar.h"
+#include "scenes/RunHazards.h"
 #include "scenes/RunPickups.h"
 #include "tests/modes/RunFixture.h"
 
@@ -28,10 +27,12 @@ struct RunAdUnits {
 
 struct PickupScene : RunAdUnits, RunScene {
   scenes::RunPickupParts p;
+  scenes::RunHazardParts h;
 
   // A long first leg, so that a run of several seconds stays on it.
   explicit PickupScene(float speed = 20.0f) : RunScene(speed, Square(400, scenes::Turn::Left)) {
     p = scenes::BuildRunPickupParts(w, parts);
+    h = scenes::BuildRunHazardParts(w, parts);
   }
   eng::GameObject& leg() { return *w.Find("Leg1"); }
   // An empty group for a pickup's flight coins.
@@ -54,25 +55,21 @@ struct PickupScene : RunAdUnits, RunScene {
     for (const auto& c : w.ads().calls()) n += c.adUnit == unit && c.op == "showInterstitial";
     return n;
   }
-  // A capture's hold on the runner, then the offer opened one second later
-  // as the capture opens it.
+  // Runs the runner into a capture ("Failed collider") placed just ahead in
+  // its lane; returns on the frame it is caught.
+  eng::GameObject* captor = nullptr;
   void capture() {
-    Playerhit::IsDeath = true;
-    control().setEnabled(false);
-    mover().setEnabled(false);
-    parts.store->setEnabled(false);
-    body().GetComponent<eng::Rigidbody>()->setUseGravity(false);
+    captor = &scenes::PlaceObstacle(w, h, leg(), "Failed collider", at().x, at().z + 3.0f, false);
+    for (int i = 0; i < 100 && !Playerhit::IsDeath; ++i) frames(1);
   }
+  // Runs until the revive offer is open, 1 s after the capture.
   void openOffer() {
-    KeysControl& offer = *parts.store->gameObject().GetComponent<KeysControl>();
-    offer.setEnabled(true);
-    offer.StartCoroutine("delay1");
-    p.keybar->SetActive(true);
-    eng::GameObject& health = p.keybar->transform().Find("keyhealth")->gameObject();
-    health.SetActive(true);
-    Healthbar& ring = *health.GetComponent<Healthbar>();
-    ring.circularSilder->setFillAmount(0.0f);
-    ring.setEnabled(true);
+    for (int i = 0; i < 100 && !p.keybar->activeSelf(); ++i) frames(1);
+  }
+  // Opens the offer once more, as the capture's own routine does.
+  void reopenOffer() {
+    captor->GetComponent<Playerhit>()->StartCoroutine("keydelay");
+    openOffer();
   }
 };
 

@@ -84,7 +84,7 @@ TEST(ReviveOfferEnd, RunsOutWithoutAKeyAndBanksTheCoinsOnce) {
 
     // A second end of the offer in the same scene banks nothing.
     eng::Time::setTimeScale(1.0f);
-    run.openOffer();
+    run.reopenOffer();
     run.runFor(2.1);
     EXPECT_EQ(CoinsUpdate::NumberOfcoins, 340);
     EXPECT_EQ(PlayerPrefs::GetInt("TotalCoins"), 1340);
@@ -101,7 +101,6 @@ TEST_F(ReviveOffer, AKeyRevivesTheRunnerInTheCentreLaneUnderTheParachute) {
   s.runFor(1.0);
   ASSERT_TRUE(PlayerPosDetecter::P_AtLeft);
   s.capture();
-  s.runFor(1.0);
   const eng::Vector3 lay = s.at();
   s.openOffer();
   s.runFor(0.5);

@@ -1,116 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "app/Runner.h"
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
-#include "modes/CoinsCounter.h"
-#include "modes/CoinsUpdate.h"
-#include "modes/KeysControl.h"
-#include "modes/PlayerMover.h"
-#include "modes/Playerhit.h"
-#include "modes/SwatControllertest.h"
-#include "scenes/Builds.h"
-#include "shell/GameDialogs_qx08.h"
-#include "shell/Healthbar.h"
-#include "ScriptFiles.h"
+#include "DogRunTrace.h"
 
-namespace {
-
-// Stands in for the obstacles until they come: a capture's hold on the
-// runner, the offer opened as a capture opens it, and a run's end showing
-// the reward screen.
-class OfferOpener : public eng::Component {
- public:
-  static const eng::ClassInfo& StaticClass() {
-    static const eng::ClassInfo info("OfferOpener",
-                                     {eng::Op("capture", &OfferOpener::capture),
-                                      eng::Op("keydelay", &OfferOpener::keydelay),
-                                      eng::Op("runEnd", &OfferOpener::runEnd)},
-                                     &eng::Component::StaticClass());
-    return info;
-  }
-  ENG_COMPONENT_COPY(OfferOpener)
-
-  void capture() {
-    Playerhit::IsDeath = true;
-    eng::GameObject& body = *eng::GameObject::FindWithTag("Player");
-    eng::GameObject::FindWithTag("PlayerAni_Con")->GetComponent<SwatControllertest>()->setEnabled(false);
-    body.GetComponent<PlayerMover>()->setEnabled(false);
-    body.GetComponent<eng::CapsuleCollider>()->setEnabled(false);
-    body.GetComponent<eng::Rigidbody>()->setUseGravity(false);
-    body.GetComponent<eng::Rigidbody>()->setVelocity({});
-    store().GetComponent<CoinsUpdate>()->setEnabled(false);
-  }
-  void keydelay() {
-    KeysControl& offer = *store().GetComponent<KeysControl>();
-    offer.setEnabled(true);
-    offer.StartCoroutine("delay1");
-    offer.Keybar->SetActive(true);
-    offer.keyhealth->SetActive(true);
-    Healthbar& ring = *offer.keyhealth->GetComponent<Healthbar>();
-    ring.circularSilder->setFillAmount(0.0f);
-    ring.setEnabled(true);
-  }
-  void runEnd() {
-    store().GetComponent<CoinsCounter>()->magicboxbuttonss->SetActive(true);
-    eng::GameObject::FindWithTag("MainCamera")->GetComponent<GameDialogs_qx08>()->Dia_Failed();
-  }
-
- private:
-  static eng::GameObject& store() { return *eng::GameObject::FindWithTag("Score_update"); }
-};
-
-// The dog build, its "Dog Run1" with the stand-in.
-app::RunResult Play(const char* script) {
-  app::RunnerOptions o;
-  o.customBuild = scenes::MakeBuild("dog");
-  for (eng::SceneDef& scene : o.customBuild.scenes) {
-    if (scene.name != "Dog Run1") continue;
-    auto build = scene.build;
-    scene.build = [build](eng::World& w) {
-      build(w);
-      w.CreateObject("OfferOpener").AddComponent<OfferOpener>();
-    };
-  }
-  o.scriptText = scenetest::ReadTestScript(script);
-  o.keepTrace = true;
-  o.memoryPrefs = true;
-  o.printTrace = false;
-  std::ostringstream out, err;
-  app::RunResult r = app::RunGame(o, out, err);
-  EXPECT_EQ(r.exitCode, 0) << err.str();
-  return r;
-}
-
-int Find(const app::RunResult& r, const std::string& fragment, int from = 0) {
-  for (int i = from; i < static_cast<int>(r.traceLines.size()); ++i)
-    if (r.traceLines[i].find(fragment) != std::string::npos) return i;
-  return -1;
-}
-int Count(const app::RunResult& r, const std::string& fragment) {
-  int n = 0;
-  for (const std::string& line : r.traceLines) n += line.find(fragment) != std::string::npos;
-  return n;
-}
-// The trace holds `steps` in this order.
-void ExpectInOrder(const app::RunResult& r, std::initializer_list<const char*> steps) {
-  int at = Find(r, "scene     Dog Run1");
-  ASSERT_GE(at, 0);
-  for (const char* step : steps) {
-    const int next = Find(r, step, at + 1);
-    ASSERT_GE(next, 0) << "missing after line " << at << ": " << step;
-    at = next;
-  }
-}
-
-}  // namespace
+using dogtrace::Count;
+using dogtrace::ExpectInOrder;
+using dogtrace::Find;
+using dogtrace::Play;
 
 TEST(DogRunPickupsPlaythrough, MagnetCoinsJetpackFlightAndMultipliers) {
   const app::RunResult r = Play("dog_run_pickups.txt");
@@ -152,9 +49,11 @@ TEST(DogRunPickupsPlaythrough, OfferRunsOutAndBanksTheCoinsOnce) {
 
 TEST(DogRunPickupsPlaythrough, RewardScreenRolledAndCollectedOnce) {
   const app::RunResult r = Play("dog_run_reward.txt");
-  ExpectInOrder(r, {"object    magicbutton on", "object    magicboxbuttonss on", "object    failed on", "timescale 0",
-                    "press     close1", "object    close1 off", "object    open1 on", "press     close4",
-                    "object    magicboxbtn2 on", "press     magicboxbtn2", "object    magicboxbtn1 off",
-                    "log       numberofcoins value", "pref      TotalCoins = 500"});
-  EXPECT_EQ(Count(r, "pref      TotalCoins = 500"), 1);
+  // The death banks the run's 11 coins; the collect adds 500 once.
+  ExpectInOrder(r, {"object    magicbutton on", "log       Player deathhhh", "object    magicboxbuttonss on",
+                    "object    failed on", "timescale 0", "pref      TotalCoins = 11 ", "press     close1",
+                    "object    close1 off", "object    open1 on", "press     close4", "object    magicboxbtn2 on",
+                    "press     magicboxbtn2", "object    magicboxbtn1 off", "log       numberofcoins value",
+                    "pref      TotalCoins = 511 "});
+  EXPECT_EQ(Count(r, "pref      TotalCoins = 511"), 1);
 }

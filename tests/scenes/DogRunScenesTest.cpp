@@ -7,11 +7,13 @@
 #include "app/Runner.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "modes/CoinsUpdate.h"
 #include "modes/Corner.h"
 #include "modes/PlayerPosDetecter.h"
+#include "modes/SkyCont.h"
 #include "modes/SwatControllertest.h"
 #include "scenes/Builds.h"
 #include "ScriptFiles.h"
@@ -27,9 +29,11 @@ int Find(const app::RunResult& r, const std::string& fragment, int from = 0) {
 }
 }  // namespace
 
-// Each run level: the runner makes every turn of its loop with the turn
-// controls and comes back to its start leg, lanes and all, without a fall.
-TEST(DogRunScenes, EveryLevelIsALoopTheRunnerCanTurnRound) {
+// Each run level: the runner makes the three turns of its course with the
+// turn controls, keeps to the inner lane past the side hazards, and its
+// fourth leg ends the level at the end markers: the end view, the success
+// content over the failed dialog, one more opened level, the next stage.
+TEST(DogRunScenes, EveryLevelEndsAtItsEndMarkersAfterThreeTurns) {
   for (int level = 1; level <= 4; ++level) {
     SCOPED_TRACE(level);
     eng::ResetStatics();
@@ -40,30 +44,26 @@ TEST(DogRunScenes, EveryLevelIsALoopTheRunnerCanTurnRound) {
     w.RunFrame(kFrame);
     for (const char* tag : {"PlayerAni_Con", "Player", "Score_update", "MainCamera", "Player_Panel"})
       EXPECT_NE(w.FindWithTag(tag), nullptr) << tag;
-    eng::GameObject& body = *w.FindWithTag("Player");
     int turns = 0;
     bool wasOpen = false;
-    for (int frame = 0; frame < 60 * 120 && turns < 5; ++frame) {
+    for (int frame = 0; frame < 60 * 120 && !w.Find("failed"); ++frame) {
       if (Corner::AtCorner && !wasOpen) {
         w.RunFrames(20, kFrame);  // well inside the zone
-        const char* control = level % 2 ? "TurnLeft" : "TurnRight";
-        ASSERT_TRUE(eng::PressButton(w, control));
+        ASSERT_TRUE(eng::PressButton(w, level % 2 ? "TurnLeft" : "TurnRight"));
         ++turns;
       }
       wasOpen = Corner::AtCorner;
       w.RunFrame(kFrame);
-      ASSERT_FALSE(w.Find("failed")) << "after " << turns << " turns";
     }
-    EXPECT_EQ(turns, 5);
-    w.RunFor(2.5, kFrame);  // the fifth turn, onto the second leg again
-    EXPECT_EQ(SwatControllertest::yRotation, level % 2 ? -90.0f : 90.0f);  // one turn into the second lap
-    const bool left = level % 2 == 1;
-    EXPECT_TRUE(left ? PlayerPosDetecter::P_AtLeft : PlayerPosDetecter::P_AtRight);  // the inner lane
-    w.input().QueueKeyPress(left ? "right" : "left");
-    w.RunFrames(40, kFrame);
-    EXPECT_TRUE(PlayerPosDetecter::P_AtCenter);
-    EXPECT_FALSE(PlayerPosDetecter::P_AtLeft || PlayerPosDetecter::P_AtRight);
-    EXPECT_LT(body.transform().position().y, 1.0f);  // still on the ground
+    EXPECT_EQ(turns, 3);
+    EXPECT_EQ(SwatControllertest::yRotation, level % 2 ? 90.0f : -90.0f);  // on the fourth leg
+    EXPECT_NE(w.Find("successcontent"), nullptr);
+    EXPECT_NE(w.Find("LevelMagicbox"), nullptr);
+    EXPECT_EQ(eng::Time::timeScale(), 0.0f);
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("Openedlevels", 0), 2);
+    EXPECT_EQ(SkyCont::loadlevelno, 2);
+    EXPECT_FALSE(eng::Log::Contains("Player deathhhh") || eng::Log::Contains("Stumble") ||
+                 eng::Log::Contains("Missed the turn"));
     EXPECT_GT(CoinsUpdate::Score, 0);
   }
 }
