@@ -5,6 +5,7 @@
 #include "scenes/DogRunLevels.h"
 #include "scenes/LevelScaffold.h"
 #include "scenes/Placeholders.h"
+#include "scenes/RaceCourse.h"
 #include "scenes/SelectionScenes.h"
 #include "scenes/ShellScenes.h"
 #include "scenes/StartupScene.h"
@@ -52,8 +53,10 @@ eng::Build dogBuild() {
   b.scenes.push_back({"MainMenu", BuildMainMenu});
   const std::vector<std::string> runs = numbered("Dog Run", 4);
   b.scenes.push_back({"LevelSelection", [runs](eng::World& w) { BuildLevelSelection(w, runs, true); }});
-  b.scenes.push_back({"Quick Race", BuildDogLevel});
-  for (const std::string& t : numbered("Tournament", 3)) b.scenes.push_back({t, BuildDogLevel});
+  b.scenes.push_back({"Quick Race", BuildQuickRace});
+  b.scenes.push_back({"Tournament1", BuildTournamentRace1});
+  b.scenes.push_back({"Tournament2", BuildTournamentRace2});
+  b.scenes.push_back({"Tournament3", BuildTournamentRace3});
   b.scenes.push_back({runs[0], BuildDogRun1});
   b.scenes.push_back({runs[1], BuildDogRun2});
   b.scenes.push_back({runs[2], BuildDogRun3});

@@ -5,7 +5,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "modes/CoinsUpdate.h"
 #include "scenes/LevelScaffold.h"
 #include "scenes/SceneObjects.h"
 #include "shell/Healthbar.h"
@@ -15,7 +14,6 @@
 #include "shell/MissionOneSelection_qx08.h"
 #include "shell/SelectCar_qx08.h"
 #include "shell/SpinnerScript.h"
-#include "shell/Car_Selection.h"
 
 namespace scenes {
 namespace {
@@ -146,17 +144,6 @@ void BuildLevelSelection(eng::World& w, const std::vector<std::string>& levelSce
       panel->stageLock(t, s) = &AddChild(w, "Olock" + stage, *panel->stageButton(t, s));
     }
   }
-}
-
-void BuildDogLevel(eng::World& w) {
-  BuildLevelScaffold(w);
-  w.CreateObject("Coins").AddComponent<CoinsUpdate>();
-  eng::GameObject& dogs = w.CreateObject("Dogs");
-  auto* display = dogs.AddComponent<Car_Selection>();
-  display->D1 = &AddChild(w, "Dog1", dogs);
-  display->D2 = &AddChild(w, "Dog2", dogs, false);
-  display->D3 = &AddChild(w, "Dog3", dogs, false);
-  display->D4 = &AddChild(w, "Dog4", dogs, false);
 }
 
 }  // namespace scenes
