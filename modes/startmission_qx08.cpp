@@ -85,6 +85,8 @@ void startmission_qx08::SkipCounter() {
 
 eng::Routine startmission_qx08::DelayEndd() {
   co_await eng::NextFrame();
+  // The robot missions carry the countdown without a race to launch.
+  if (!OpenGate) co_return;
   on<eng::Animator>(*OpenGate).setEnabled(true);
   playbtn->SetActive(false);
   robotpanel->SetActive(true);

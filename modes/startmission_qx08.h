@@ -12,7 +12,8 @@
 //   the player's dog, the cage and the rivals `Edog1`..`Edog7` handed to
 //   their goal followers (a rival's start-line walker switched off, so it no
 //   longer moves the dog against its agent), the score store enabled, the
-//   in-race controls shown, and "FollowOlayer" started.
+//   in-race controls shown, and "FollowOlayer" started. A scene without a
+//   gate (a robot mission's countdown) has no race: the launch ends there.
 // - "FollowOlayer": 3 s later the camera controller on `MainCam` follows.
 // The race never changes `again`. All waits are scaled.
 #include <vector>
