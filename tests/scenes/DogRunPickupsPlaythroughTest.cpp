@@ -19,6 +19,7 @@
 #include "scenes/Builds.h"
 #include "shell/GameDialogs_qx08.h"
 #include "shell/Healthbar.h"
+#include "DogBuildRun.h"
 #include "ScriptFiles.h"
 
 namespace {
@@ -69,30 +70,13 @@ class OfferOpener : public eng::Component {
 
 // The dog build, its "Dog Run1" with the stand-in.
 app::RunResult Play(const char* script) {
-  app::RunnerOptions o;
-  o.customBuild = scenes::MakeBuild("dog");
-  for (eng::SceneDef& scene : o.customBuild.scenes) {
-    if (scene.name != "Dog Run1") continue;
-    auto build = scene.build;
-    scene.build = [build](eng::World& w) {
-      build(w);
-      w.CreateObject("OfferOpener").AddComponent<OfferOpener>();
-    };
-  }
-  o.scriptText = scenetest::ReadTestScript(script);
-  o.keepTrace = true;
-  o.memoryPrefs = true;
-  o.printTrace = false;
-  std::ostringstream out, err;
-  app::RunResult r = app::RunGame(o, out, err);
-  EXPECT_EQ(r.exitCode, 0) << err.str();
-  return r;
+  return scenetest::PlayDogBuild(scenetest::ReadTestScript(script), "Dog Run1", [](eng::World& w) {
+    w.CreateObject("OfferOpener").AddComponent<OfferOpener>();
+  });
 }
 
 int Find(const app::RunResult& r, const std::string& fragment, int from = 0) {
-  for (int i = from; i < static_cast<int>(r.traceLines.size()); ++i)
-    if (r.traceLines[i].find(fragment) != std::string::npos) return i;
-  return -1;
+  return scenetest::FindLine(r, fragment, from);
 }
 int Count(const app::RunResult& r, const std::string& fragment) {
   int n = 0;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <sstream>
 #include <string>
 
 #include "app/Runner.h"
@@ -10,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
 #include "scenes/Builds.h"
+#include "DogBuildRun.h"
 #include "ScriptFiles.h"
 
 namespace {
@@ -27,30 +27,13 @@ class StepProbe : public eng::Component {
 
 // The dog build with the probe on its menu, played from a fresh store.
 app::RunResult Play(const char* script) {
-  app::RunnerOptions o;
-  o.customBuild = scenes::MakeBuild("dog");
-  for (eng::SceneDef& scene : o.customBuild.scenes) {
-    if (scene.name != "MainMenu") continue;
-    auto build = scene.build;
-    scene.build = [build](eng::World& w) {
-      build(w);
-      w.CreateObject("StepProbe").AddComponent<StepProbe>();
-    };
-  }
-  o.scriptText = scenetest::ReadPlaythrough(script);
-  o.keepTrace = true;
-  o.memoryPrefs = true;
-  o.printTrace = false;
-  std::ostringstream out, err;
-  app::RunResult r = app::RunGame(o, out, err);
-  EXPECT_EQ(r.exitCode, 0) << err.str();
-  return r;
+  return scenetest::PlayDogBuild(scenetest::ReadPlaythrough(script), "MainMenu", [](eng::World& w) {
+    w.CreateObject("StepProbe").AddComponent<StepProbe>();
+  });
 }
 
 int Find(const app::RunResult& r, const std::string& fragment, int from = 0) {
-  for (int i = from; i < static_cast<int>(r.traceLines.size()); ++i)
-    if (r.traceLines[i].find(fragment) != std::string::npos) return i;
-  return -1;
+  return scenetest::FindLine(r, fragment, from);
 }
 // The trace holds `steps` in this order after `from`; returns the last one's line.
 int ExpectInOrder(const app::RunResult& r, const std::string& from, std::initializer_list<const char*> steps) {
