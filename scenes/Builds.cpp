@@ -7,6 +7,7 @@
 #include "scenes/Placeholders.h"
 #include "scenes/RaceCourse.h"
 #include "scenes/SelectionScenes.h"
+#include "scenes/StuntCamera.h"
 #include "scenes/ShellScenes.h"
 #include "scenes/StartupScene.h"
 #include "shell/SmallLevelList.h"
@@ -39,6 +40,7 @@ eng::Build cityBuild() {
     b.scenes.push_back({levels[i], [i](eng::World& w) {
                           BuildMissionLevel(w);
                           BuildCityStreets(w, static_cast<int>(i) + 1);
+                          if (i == 3) BuildStuntCamera(w, {-9.0f, 0.0f, 70.0f});  // Level4's street
                         }});
   return b;
 }
