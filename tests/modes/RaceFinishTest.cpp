@@ -85,9 +85,17 @@ TEST(RaceFinish, TheFirstDogDecidesAWin) {
   EXPECT_EQ(eng::PlayerPrefs::GetInt("TotalCoins"), 1300);
   EXPECT_TRUE(r.parts.control->nitrobtn1->activeSelf()) << "the stopped controller never ends the boost";
   EXPECT_FALSE(r.parts.control->nitrobtn2->activeSelf());
-  // The 2.5 s stop waits for a time scale that never comes back.
+  // The final counter rolls in real time while the dialog holds the game.
   r.w.RunFor(2.0, kFrame);
+  const int rolled = std::stoi(r.text("countercoinstxt"));
+  EXPECT_GE(rolled, 200);
+  EXPECT_LE(rolled, 301);
+  // The 2.5 s stop waits for the time scale to run again.
   EXPECT_TRUE(r.parts.dog->GetComponent<eng::Animator>()->enabled());
+  eng::Time::setTimeScale(1.0f);
+  r.w.RunFor(0.6, kFrame);
+  EXPECT_FALSE(r.parts.dog->GetComponent<eng::Animator>()->enabled());
+  EXPECT_FLOAT_EQ(r.parts.dog->GetComponent<eng::NavAgent>()->speed, 0.0f);
 }
 
 TEST(RaceFinish, TournamentProgressByBuildIndex) {

@@ -137,3 +137,17 @@ TEST(RaceStart, JumpTriggerPlaysJumpOnTheDogsOnly) {
   EXPECT_EQ(s.animator(s.parts.rivals[2]).currentState(), "Jump");
   EXPECT_EQ(s.animator(s.parts.rivals[3]).currentState(), "Running");
 }
+
+TEST(RaceStart, TheBackKeyOpensNoPauseWhileTheLockIsOn) {
+  RaceScene s;
+  s.launch();
+  ASSERT_TRUE(startmission_qx08::again) << "locked since the game started";
+  s.w.input().QueueKeyPress("Escape");
+  s.frames(2);
+  EXPECT_FALSE(s.shown("paused"));
+  EXPECT_EQ(eng::Time::timeScale(), 1.0f);
+  startmission_qx08::again = false;  // as the hub's resume leaves it
+  s.w.input().QueueKeyPress("Escape");
+  s.frames(2);
+  EXPECT_TRUE(s.shown("paused"));
+}
