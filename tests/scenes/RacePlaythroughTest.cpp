@@ -26,10 +26,13 @@ class StepProbe : public eng::Component {
 };
 
 // The dog build with the probe on its menu, played from a fresh store.
+// Every scene object the race uses is there: no step stops on a missing one.
 app::RunResult Play(const char* script) {
-  return scenetest::PlayDogBuild(scenetest::ReadPlaythrough(script), "MainMenu", [](eng::World& w) {
+  app::RunResult r = scenetest::PlayDogBuild(scenetest::ReadPlaythrough(script), "MainMenu", [](eng::World& w) {
     w.CreateObject("StepProbe").AddComponent<StepProbe>();
   });
+  EXPECT_LT(scenetest::FindLine(r, "missing reference"), 0);
+  return r;
 }
 
 int Find(const app::RunResult& r, const std::string& fragment, int from = 0) {
