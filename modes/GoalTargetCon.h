@@ -1,7 +1,16 @@
 #pragma once
-// A race waypoint that passes each dog on to its next target. Declared here; its behaviour comes with its own part of the run or race.
+// A race waypoint: any collider entering hands the goal follower on its own
+// object `nxttarget` as its new goal (an object without a follower is
+// ignored). It stays armed, so every dog that passes gets the same target.
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 
 class GoalTargetCon : public eng::Component {
-  ENG_COMPONENT_NO_OPS(GoalTargetCon, eng::Component)
+  ENG_COMPONENT(GoalTargetCon)
+ public:
+  // Scene-editor field.
+  eng::Ref<eng::Transform> nxttarget;
+
+  void OnTriggerEnter(eng::Collider& other) override;
 };

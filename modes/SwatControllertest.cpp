@@ -80,6 +80,12 @@ const eng::ClassInfo& SwatControllertest::StaticClass() {
                                        eng::Op("MissionFailed", &S::MissionFailed),
                                        eng::Op("LeftRightOff", &S::LeftRightOff),
                                        eng::Op("Enemynearfalse", &S::Enemynearfalse),
+                                       eng::Op("DogRunnpress", &S::DogRunnpress),
+                                       eng::Op("DogRunnRelease", &S::DogRunnRelease),
+                                       eng::Op("Nitrodogpress", &S::Nitrodogpress),
+                                       eng::Op("NitrodogRelease", &S::NitrodogRelease),
+                                       eng::Op("DogNitrooff", &S::DogNitrooff),
+                                       eng::Op("DogNitrobtntrue", &S::DogNitrobtntrue),
                                    },
                                    &eng::Component::StaticClass());
   return info;

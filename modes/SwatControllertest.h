@@ -24,6 +24,12 @@
 //   first finishes the shape steps of a pending slide and jump end, then
 //   stops the jump, slide and fail routines. A stumble's drift stop and
 //   memory clear go on.
+// - Race buttons (SwatControllertestRace.cpp): the run button sets the
+//   speed of the player's dog and its cage to 21.5 while held, 5 when let
+//   go; a nitro press with the run button held boosts to 23.5 (21.5 again
+//   when the nitro button is let go) and starts its own "DogNitrooff": 2 s
+//   later 21.5 with the run button held, else 13, and the nitro button swapped
+//   for its cooling look, which "DogNitrobtntrue" swaps back 8 s after that.
 // All waits are in scaled seconds.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -65,6 +71,12 @@ class SwatControllertest : public eng::Component {
   void Crouchwalk();
   void falldown();
 
+  // Race buttons.
+  void DogRunnpress();
+  void DogRunnRelease();
+  void Nitrodogpress();
+  void NitrodogRelease();
+
   // Stops the controller's routines for a Part that takes the runner over
   // (see above). Callers disable the component themselves.
   void StopAll();
@@ -82,6 +94,8 @@ class SwatControllertest : public eng::Component {
   eng::Routine MissionFailed();
   eng::Routine LeftRightOff();
   eng::Routine Enemynearfalse();
+  eng::Routine DogNitrooff();
+  eng::Routine DogNitrobtntrue();
 
  private:
   void jumpWith(const char* climbEnd, const char* animationEnd);
@@ -98,6 +112,8 @@ class SwatControllertest : public eng::Component {
   void cornerControl(bool left);
   void turn(bool left);
   void stumble(float drift);
+  // The speed of the player's dog and of `cage`.
+  void setRaceSpeed(float speed);
 
   // Pending shape steps, for StopAll.
   int pendingClimbEnd_ = 0;

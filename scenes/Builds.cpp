@@ -10,6 +10,7 @@
 #include "scenes/LaserLevel.h"
 #include "scenes/LevelScaffold.h"
 #include "scenes/Placeholders.h"
+#include "scenes/RaceCourse.h"
 #include "scenes/SelectionScenes.h"
 #include "scenes/ShootingLevels.h"
 #include "scenes/ShellScenes.h"
@@ -56,8 +57,10 @@ eng::Build dogBuild() {
   b.scenes.push_back({"MainMenu", BuildMainMenu});
   const std::vector<std::string> runs = numbered("Dog Run", 4);
   b.scenes.push_back({"LevelSelection", [runs](eng::World& w) { BuildLevelSelection(w, runs, true); }});
-  b.scenes.push_back({"Quick Race", BuildDogLevel});
-  for (const std::string& t : numbered("Tournament", 3)) b.scenes.push_back({t, BuildDogLevel});
+  b.scenes.push_back({"Quick Race", BuildQuickRace});
+  b.scenes.push_back({"Tournament1", BuildTournamentRace1});
+  b.scenes.push_back({"Tournament2", BuildTournamentRace2});
+  b.scenes.push_back({"Tournament3", BuildTournamentRace3});
   b.scenes.push_back({runs[0], BuildDogRun1});
   b.scenes.push_back({runs[1], BuildDogRun2});
   b.scenes.push_back({runs[2], BuildDogRun3});
@@ -95,7 +98,8 @@ eng::Build screensBuild() {
   for (const SmallLevelListSetup* list : SmallLevelList::AllSetups())
     for (std::string_view level : list->scenes) {
       const auto shot = shooting.find(level);
-      auto real = shot != shooting.end() ? shot->second : CarListLevel(level);
+      std::function<void(eng::World&)> real = CarListLevel(level);
+      if (shot != shooting.end()) real = shot->second;
       b.scenes.push_back({std::string(level), real ? real : standIn});
     }
   b.scenes[static_cast<size_t>(b.IndexOf("level4"))].build = BuildLaserLevel;

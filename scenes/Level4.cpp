@@ -2,6 +2,7 @@
 #include "scenes/CityStreets.h"
 #include "scenes/LevelScaffold.h"
 #include "scenes/ParkedCar.h"
+#include "scenes/StuntCamera.h"
 
 namespace scenes {
 
@@ -12,6 +13,7 @@ void BuildLevel4(eng::World& w) {
   CityStreets s = BuildCityStreets(w);
   PlaceSideStreetGangsters(w, s);
   BuildParkedCar(w, {-9.0f, 0.55f, -2.0f});
+  BuildStuntCamera(w, {-9.0f, 0.0f, 70.0f});  // up the street the car is driven
 }
 
 }  // namespace scenes

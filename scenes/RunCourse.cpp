@@ -78,7 +78,9 @@ eng::Text* text(eng::World& w, const std::string& name, eng::GameObject& canvas)
   return AddChild(w, name, canvas).AddComponent<eng::Text>();
 }
 
-CoinsUpdate* buildStore(eng::World& w, eng::GameObject& canvas) {
+}  // namespace
+
+CoinsUpdate* BuildScoreStore(eng::World& w, eng::GameObject& canvas) {
   eng::GameObject& o = w.CreateObject("Score_update");
   o.setTag("Score_update");
   auto* store = o.AddComponent<CoinsUpdate>();
@@ -105,6 +107,8 @@ CoinsUpdate* buildStore(eng::World& w, eng::GameObject& canvas) {
   store->scorespeed = 0.25f;
   return store;
 }
+
+namespace {
 
 eng::GameObject& model(eng::World& w, const std::string& name, eng::GameObject& body, bool animating) {
   eng::GameObject& o = AddChild(w, name, body);
@@ -172,7 +176,7 @@ RunParts BuildRunner(eng::World& w, float speed) {
   parts.control = control;
   parts.body = &body;
   parts.panel = &panel;
-  parts.store = buildStore(w, canvas);
+  parts.store = BuildScoreStore(w, canvas);
   return parts;
 }
 

@@ -53,6 +53,10 @@ struct RunParts {
   CoinsUpdate* store = nullptr;      // on "Score_update"
 };
 
+// The score and coin store on "Score_update" (with the reward counters), its
+// texts on `canvas`.
+CoinsUpdate* BuildScoreStore(eng::World& w, eng::GameObject& canvas);
+
 // The runner, its controller, store, chaser and panel, on a scene that has
 // the level scaffold. `speed` is the forward mover's first speed.
 RunParts BuildRunner(eng::World& w, float speed);

@@ -18,7 +18,6 @@
 #include "shell/MissionOneSelection_qx08.h"
 #include "shell/SelectCar_qx08.h"
 #include "shell/SpinnerScript.h"
-#include "shell/Car_Selection.h"
 
 namespace scenes {
 namespace {
@@ -154,17 +153,6 @@ void BuildLevelSelection(eng::World& w, const std::vector<std::string>& levelSce
       panel->stageLock(t, s) = &AddChild(w, "Olock" + stage, *panel->stageButton(t, s));
     }
   }
-}
-
-void BuildDogLevel(eng::World& w) {
-  BuildLevelScaffold(w);
-  w.CreateObject("Coins").AddComponent<CoinsUpdate>();
-  eng::GameObject& dogs = w.CreateObject("Dogs");
-  auto* display = dogs.AddComponent<Car_Selection>();
-  display->D1 = &AddChild(w, "Dog1", dogs);
-  display->D2 = &AddChild(w, "Dog2", dogs, false);
-  display->D3 = &AddChild(w, "Dog3", dogs, false);
-  display->D4 = &AddChild(w, "Dog4", dogs, false);
 }
 
 }  // namespace scenes

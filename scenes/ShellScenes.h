@@ -32,8 +32,4 @@ void BuildLevelSelection(eng::World& w, const std::vector<std::string>& levelSce
 // with "InternetDiaHide".
 void BuildDogChooser(eng::World& w, eng::GameObject& camera);
 
-// A dog-mode stand-in level: the hub scaffold, the coin store and the dog
-// display with "Dog1".."Dog4".
-void BuildDogLevel(eng::World& w);
-
 }  // namespace scenes

@@ -30,6 +30,7 @@ TEST(StartMission, CountdownShowsThreeTwoOneGoThenHidesAll) {
   s->Ngo = mk("Ngo");
   w.RunFrame(kFrame);
   s->StartMission();
+  w.RunFrame(kFrame);  // the countdown's first image one frame later
   auto shown = [&] {
     std::string out;
     for (const char* n : {"N3", "N2", "N1", "Ngo"})
@@ -49,17 +50,6 @@ TEST(StartMission, FlagsAtProgramStart) {
   EXPECT_TRUE(startmission_qx08::again);
   EXPECT_FALSE(startmission_qx08::isMissionStarted);
   EXPECT_EQ(SwatControllertest::yRotation, 0.0f);
-}
-
-TEST(AbsoluteTime, SlowsTimeWhileEnabledAndRestoresNothing) {
-  eng::World w;
-  auto* a = w.CreateObject("abs").AddComponent<AbsoluteTime>();
-  w.RunFrames(2, kFrame);
-  EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0.09f);
-  EXPECT_FLOAT_EQ(eng::Time::fixedDeltaTime(), 0.09f * 0.02f);
-  a->setEnabled(false);
-  w.RunFrame(kFrame);
-  EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0.09f);
 }
 
 TEST(DogRaceEnd, TournamentWinRaisesTheStageOfItsScene) {

@@ -8,7 +8,7 @@
 #include "scenes/Builds.h"
 
 TEST(LevelScaffold, TheCarRestsOnItsGround) {
-  const std::pair<const char*, const char*> cases[] = {{"city", "Level1"}, {"city", "Level9"}, {"dog", "Quick Race"}};
+  const std::pair<const char*, const char*> cases[] = {{"city", "Level1"}, {"city", "Level9"}};
   for (auto [build, scene] : cases) {
     SCOPED_TRACE(scene);
     eng::World w;

@@ -144,10 +144,10 @@ TEST_F(LevelTest, IntroHoldsTheCameraThenCountsDownAndHandsOverToTheRobot) {
   EXPECT_FALSE(Shown("playbtn"));
   world.RunFrame(kFrame);
   EXPECT_TRUE(Shown("playbtn"));
-  EXPECT_TRUE(Shown("N3"));
   EXPECT_FALSE(world.Find("introcamera")->GetComponent<eng::PositionTween>()->enabled());
   world.RunFrame(kFrame);
   ExpectCutTo("introcamera2");
+  EXPECT_TRUE(Shown("N3")) << "a frame after the countdown starts";
 
   ASSERT_TRUE(eng::PressButton(world, "playbtn"));
   EXPECT_FALSE(Shown("playbtn"));
