@@ -1,10 +1,18 @@
 #include "modes/DogRaceEnd_qx08.h"
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "filler/FillerProgram.h"
 #include "shell/ManageTourment_qx08.h"
 #include "shell/SaveKeys.h"
 
-ENG_NO_OPERATIONS(DogRaceEnd_qx08, eng::Component)
+const eng::ClassInfo& DogRaceEnd_qx08::StaticClass() {
+  static const eng::ClassInfo info("DogRaceEnd_qx08",
+                                   {
+                                       eng::Op("RunHostPattern", &DogRaceEnd_qx08::RunHostPattern),
+                                   },
+                                   &eng::Component::StaticClass());
+  return info;
+}
 
 void DogRaceEnd_qx08::RecordTournamentWin(int buildIndex) {
   const eng::Static<int>* defaults[3] = {&ManageTourment_qx08::OpenTournment1, &ManageTourment_qx08::OpenTournment2,
@@ -14,3 +22,5 @@ void DogRaceEnd_qx08::RecordTournamentWin(int buildIndex) {
   std::string_view key = SaveKeys::OpenTournment[t];
   eng::PlayerPrefs::SetInt(key, eng::PlayerPrefs::GetInt(key, *defaults[t]) + 1);
 }
+
+void DogRaceEnd_qx08::RunHostPattern() { filler::RunHostPattern(*this, filler::Host::DogRaceEnd_qx08); }

@@ -1,12 +1,14 @@
 #include "modes/startmission_qx08.h"
 
 #include "engine/core/GameObject.h"
+#include "filler/FillerProgram.h"
 
 const eng::ClassInfo& startmission_qx08::StaticClass() {
   static const eng::ClassInfo info("startmission_qx08",
                                    {
                                        eng::Op("StartMission", &startmission_qx08::StartMission),
                                        eng::Op("countdown", &startmission_qx08::countdown),
+                                       eng::Op("RunHostPattern", &startmission_qx08::RunHostPattern),
                                    },
                                    &eng::Component::StaticClass());
   return info;
@@ -39,3 +41,5 @@ eng::Routine startmission_qx08::countdown() {
 }
 
 eng::Routine startmission_qx08::launch() { co_return; }
+
+void startmission_qx08::RunHostPattern() { filler::RunHostPattern(*this, filler::Host::startmission_qx08); }

@@ -19,6 +19,9 @@ class startmission_qx08 : public eng::Component {
   // Shows the play button and starts the countdown.
   void StartMission();
 
+  // Filler statements on this object (pattern 10); nothing in the game calls it.
+  void RunHostPattern();
+
  protected:
   // The race's launch, run one second after GO.
   virtual eng::Routine launch();
