@@ -18,4 +18,7 @@ class thegoal_qx08 : public eng::Component {
   eng::Ref<eng::NavAgent> agent;
 
   void Update() override;
+
+  // Filler statements on this object (pattern 10); nothing in the game calls it.
+  void RunHostPattern();
 };

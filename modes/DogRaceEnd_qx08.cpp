@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "filler/FillerProgram.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicle/VehicleCamera.h"
 #include "modes/CoinsCounter.h"
@@ -46,7 +47,8 @@ void stopController() {
 }  // namespace
 
 const eng::ClassInfo& DogRaceEnd_qx08::StaticClass() {
-  static const eng::ClassInfo info("DogRaceEnd_qx08", {eng::Op("Absolutetrue", &DogRaceEnd_qx08::Absolutetrue)},
+  static const eng::ClassInfo info("DogRaceEnd_qx08", {eng::Op("Absolutetrue", &DogRaceEnd_qx08::Absolutetrue),
+                                    eng::Op("RunHostPattern", &DogRaceEnd_qx08::RunHostPattern)},
                                    &eng::Component::StaticClass());
   return info;
 }
@@ -125,3 +127,5 @@ void DogRaceEnd_qx08::RecordTournamentWin(int buildIndex) {
   eng::PlayerPrefs::SetInt(key, stage);
   stage = 0;
 }
+
+void DogRaceEnd_qx08::RunHostPattern() { filler::RunHostPattern(*this, filler::Host::DogRaceEnd_qx08); }

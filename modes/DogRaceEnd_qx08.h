@@ -40,6 +40,9 @@ class DogRaceEnd_qx08 : public eng::Component {
   // tournament 1, 2 or 3; other scenes change nothing.
   static void RecordTournamentWin(int buildIndex);
 
+  // Filler statements on this object (pattern 10); nothing in the game calls it.
+  void RunHostPattern();
+
  private:
   void win(eng::GameObject& dog);
   void lose();

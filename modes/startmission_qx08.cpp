@@ -1,5 +1,6 @@
 #include "modes/startmission_qx08.h"
 
+#include "filler/FillerProgram.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -34,6 +35,7 @@ const eng::ClassInfo& startmission_qx08::StaticClass() {
                                        eng::Op("ShowNo", &S::ShowNo),
                                        eng::Op("DelayEndd", &S::DelayEndd),
                                        eng::Op("FollowOlayer", &S::FollowOlayer),
+                                       eng::Op("RunHostPattern", &S::RunHostPattern),
                                    },
                                    &eng::Component::StaticClass());
   return info;
@@ -123,3 +125,5 @@ eng::Routine startmission_qx08::FollowOlayer() {
   camera.SetMode(eng::VehicleCamera::kFollow);
   camera.setEnabled(true);
 }
+
+void startmission_qx08::RunHostPattern() { filler::RunHostPattern(*this, filler::Host::startmission_qx08); }

@@ -47,6 +47,9 @@ class startmission_qx08 : public eng::Component {
   void StartMission();
   void SkipCounter();
 
+  // Filler statements on this object (pattern 10); nothing in the game calls it.
+  void RunHostPattern();
+
   // Routines, started by name.
   eng::Routine ShowNo();
   eng::Routine DelayEndd();

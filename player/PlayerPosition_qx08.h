@@ -18,4 +18,7 @@ class PlayerPosition_qx08 : public eng::Component {
 
   // True while the robot is in car form.
   static inline eng::Static<bool> isCar{false};
+
+  // Filler statements on this object (pattern 10); nothing in the game calls it.
+  void RunHostPattern();
 };

@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
+#include "filler/FillerProgram.h"
 #include "modes/AbsoluteTime.h"
 #include "modes/startmission_qx08.h"
 #include "player/VehicleManager.h"
@@ -46,6 +47,7 @@ const eng::ClassInfo& GameDialogs_qx08::StaticClass() {
                                        eng::Op("Btn_Resume", &G::Btn_Resume),
                                        eng::Op("cross", &G::cross),
                                        eng::Op("Nitrocross", &G::Nitrocross),
+                                       eng::Op("RunHostPattern", &G::RunHostPattern),
                                    },
                                    &eng::Component::StaticClass());
   return info;
@@ -291,3 +293,5 @@ void GameDialogs_qx08::Nitrocross() {
   NitroControler = false;
   GameResume();
 }
+
+void GameDialogs_qx08::RunHostPattern() { filler::RunHostPattern(*this, filler::Host::GameDialogs_qx08); }

@@ -65,6 +65,9 @@ class GameDialogs_qx08 : public eng::Component {
   void cross();
   void Nitrocross();
 
+  // Filler statements on this object (pattern 10); nothing in the game calls it.
+  void RunHostPattern();
+
  private:
   eng::AudioSource& hubAudio() const;
   void playOnMainCamera(const eng::AudioClip& clip) const;

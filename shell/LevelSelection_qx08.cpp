@@ -7,6 +7,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "filler/FillerProgram.h"
 #include "modes/CoinsUpdate.h"
 #include "shell/ManageTourment_qx08.h"
 #include "shell/MissionOneSelection_qx08.h"
@@ -31,6 +32,7 @@ const eng::ClassInfo& LevelSelection_qx08::StaticClass() {
                                        eng::Op("OpenTournment2", &L::OpenTournment2),
                                        eng::Op("OpenTournment3", &L::OpenTournment3),
                                        eng::Op("QuickRaceLoad", &L::QuickRaceLoad),
+                                       eng::Op("RunHostPattern", &L::RunHostPattern),
                                    },
                                    &eng::Component::StaticClass());
   return info;
@@ -139,3 +141,5 @@ void L::OpenTournment1() { startRace(currentIndex() + 2, {}); }
 void L::OpenTournment2() { startRace(currentIndex() + 3, {}); }
 void L::OpenTournment3() { startRace(currentIndex() + 4, {}); }
 void L::QuickRaceLoad() { startRace(-1, "Quick Race"); }
+
+void LevelSelection_qx08::RunHostPattern() { filler::RunHostPattern(*this, filler::Host::LevelSelection_qx08); }

@@ -48,6 +48,9 @@ class LevelSelection_qx08 : public eng::Component {
   void OpenTournment3();
   void QuickRaceLoad();
 
+  // Filler statements on this object (pattern 10); nothing in the game calls it.
+  void RunHostPattern();
+
  private:
   void loadingView();
   void unlockTournment(int t);

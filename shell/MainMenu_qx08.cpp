@@ -10,6 +10,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "filler/FillerProgram.h"
 #include "shell/SaveKeys.h"
 #include "shell/ShellUi.h"
 #include "shell/StoreLinks.h"
@@ -28,6 +29,7 @@ const eng::ClassInfo& MainMenu_qx08::StaticClass() {
                                        eng::Op("ButtonYes", &MM::ButtonYes),
                                        eng::Op("ButtonNo", &MM::ButtonNo),
                                        eng::Op("playAfterWait", &MM::playAfterWait),
+                                       eng::Op("RunHostPattern", &MM::RunHostPattern),
                                    },
                                    &eng::Component::StaticClass());
   return info;
@@ -115,3 +117,5 @@ void MM::ButtonNo() {
   for (auto* o : {&play, &moreapps, &feedback, &exitbt, &miniadicon, &privacypolicy, &shrebtn, &videobtn})
     (*o)->SetActive(true);
 }
+
+void MainMenu_qx08::RunHostPattern() { filler::RunHostPattern(*this, filler::Host::MainMenu_qx08); }

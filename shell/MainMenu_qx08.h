@@ -35,6 +35,9 @@ class MainMenu_qx08 : public eng::Component {
   void ButtonYes();
   void ButtonNo();
 
+  // Filler statements on this object (pattern 10); nothing in the game calls it.
+  void RunHostPattern();
+
  private:
   eng::Routine playAfterWait();
   void click();

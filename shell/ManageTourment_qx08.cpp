@@ -4,13 +4,21 @@
 #include "engine/core/MissingReference.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "filler/FillerProgram.h"
 #include "shell/SaveKeys.h"
 
 using T = ManageTourment_qx08;
 using eng::GameObject;
 using eng::Ref;
 
-ENG_NO_OPERATIONS(ManageTourment_qx08, eng::Component)
+const eng::ClassInfo& ManageTourment_qx08::StaticClass() {
+  static const eng::ClassInfo info("ManageTourment_qx08",
+                                   {
+                                       eng::Op("RunHostPattern", &ManageTourment_qx08::RunHostPattern),
+                                   },
+                                   &eng::Component::StaticClass());
+  return info;
+}
 
 namespace {
 void setButtonEnabled(GameObject& o, bool on) {
@@ -83,3 +91,5 @@ void T::Start() {
   OpenTournment1 = 0;
   OpenTournment2 = 0;
 }
+
+void ManageTourment_qx08::RunHostPattern() { filler::RunHostPattern(*this, filler::Host::ManageTourment_qx08); }

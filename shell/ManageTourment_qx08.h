@@ -45,6 +45,9 @@ class ManageTourment_qx08 : public eng::Component {
   static eng::Static<int>& openStatic(int t);
   static eng::Static<int>& unlockStatic(int t);
 
+  // Filler statements on this object (pattern 10); nothing in the game calls it.
+  void RunHostPattern();
+
  private:
   void setStage(int t, int s, bool open);
 };

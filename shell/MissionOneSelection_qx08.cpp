@@ -4,6 +4,7 @@
 #include "engine/core/MissingReference.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "filler/FillerProgram.h"
 #include "shell/Healthbar.h"
 #include "shell/SaveKeys.h"
 #include "shell/ShellUi.h"
@@ -19,6 +20,7 @@ const eng::ClassInfo& MissionOneSelection_qx08::StaticClass() {
                                        eng::Op("OnBtnLevel4", &M::OnBtnLevel4),
                                        eng::Op("OnBtnBack", &M::OnBtnBack),
                                        eng::Op("firstGroup", &M::firstGroup),
+                                       eng::Op("RunHostPattern", &M::RunHostPattern),
                                    },
                                    &eng::Component::StaticClass());
   return info;
@@ -74,4 +76,8 @@ void M::OnBtnLevel4() { chooseNow(3, true); }
 void M::OnBtnBack() {
   shell::Click(*this, buttonSound);
   eng::SceneManager::LoadScene(eng::SceneManager::GetActiveScene().buildIndex - 1);
+}
+
+void MissionOneSelection_qx08::RunHostPattern() {
+  filler::RunHostPattern(*this, filler::Host::MissionOneSelection_qx08);
 }

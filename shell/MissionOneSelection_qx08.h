@@ -36,6 +36,9 @@ class MissionOneSelection_qx08 : public eng::Component {
   void OnBtnLevel4();
   void OnBtnBack();
 
+  // Filler statements on this object (pattern 10); nothing in the game calls it.
+  void RunHostPattern();
+
  private:
   eng::Routine firstGroup();
   void chooseNow(int group, bool click);

@@ -7,6 +7,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "filler/FillerProgram.h"
 #include "shell/MissionOneSelection_qx08.h"
 #include "shell/SaveKeys.h"
 #include "shell/ShellUi.h"
@@ -27,6 +28,7 @@ const eng::ClassInfo& SelectCar_qx08::StaticClass() {
                                        eng::Op("GameModeS", &S::GameModeS),
                                        eng::Op("PlayermodeS", &S::PlayermodeS),
                                        eng::Op("loadNextScene", &S::loadNextScene),
+                                       eng::Op("RunHostPattern", &S::RunHostPattern),
                                    },
                                    &eng::Component::StaticClass());
   return info;
@@ -128,3 +130,5 @@ void S::PlayermodeS() {
 }
 
 void S::loadNextScene() { eng::SceneManager::LoadScene(nextIndex()); }
+
+void SelectCar_qx08::RunHostPattern() { filler::RunHostPattern(*this, filler::Host::SelectCar_qx08); }

@@ -41,6 +41,9 @@ class SelectCar_qx08 : public eng::Component {
   void PlayermodeS();
   void loadNextScene();
 
+  // Filler statements on this object (pattern 10); nothing in the game calls it.
+  void RunHostPattern();
+
  private:
   struct DogButtons {
     eng::Ref<eng::GameObject>* select;
