@@ -52,11 +52,24 @@ TEST_F(RobotZoneTest, EntryWakesTheRobotOnFootOrAsACarAndItsGunFiresAfterTheDela
   }
 }
 
-TEST_F(RobotZoneTest, LeavingBeforeTheDelayLetsTheGunStartAndFireUntilTheNextExit) {
+TEST_F(RobotZoneTest, AnExitResetsEveryEnemyAndAGunWhoseDelayOutlastsItFiresUntilTheNextExit) {
   EnemyRobot r4 = Robot(4, {30, 0, 30});
   r4.patrol->setEnabled(false);  // never woken by its zone, reset all the same
   scenes::SwatMan swat = scenes::BuildSwatMan(world, {-30, 0, 30}, 0.0f, &player->transform(), shot);
   swat.walk->setEnabled(false);
+  // The helicopter, hovering with its gunner on the player.
+  eng::GameObject& heli = world.CreateObject("Helicopter");
+  heli.setTag("Heli_1");
+  auto* heliPatrol = heli.AddComponent<CharterScript>();
+  heliPatrol->setEnabled(false);
+  auto* heliLook = heli.AddComponent<lookatplayer>();
+  eng::GameObject& gunner = world.CreateObject("Gunner", &heli.transform());
+  gunner.setTag("Heli1_hitfire");
+  auto* gunnerLook = gunner.AddComponent<lookatplayer>();
+  eng::GameObject& rotor = world.CreateObject("HeliBody", &heli.transform());
+  auto* level = rotor.AddComponent<helilocalrotation>();
+  level->setEnabled(false);
+  zone->helicopter = &rotor;
   PlayerAt({0, 0, 0});
   Seconds(0.5);
   PlayerAt(kAway);
@@ -66,6 +79,10 @@ TEST_F(RobotZoneTest, LeavingBeforeTheDelayLetsTheGunStartAndFireUntilTheNextExi
   EXPECT_FALSE(r3.anim->GetBool("shot"));
   EXPECT_TRUE(r4.patrol->enabled());
   EXPECT_TRUE(swat.walk->enabled());
+  EXPECT_TRUE(heliPatrol->enabled());
+  EXPECT_FALSE(heliLook->enabled());
+  EXPECT_FALSE(gunnerLook->enabled());
+  EXPECT_TRUE(level->enabled());
   EXPECT_FALSE(r3.gunMover->enabled());
   Seconds(1.5);
   EXPECT_TRUE(r3.gunMover->enabled());
