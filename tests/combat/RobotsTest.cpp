@@ -10,6 +10,7 @@
 #include "combat/StartControl.h"
 #include "combat/lookatplayer.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"
 #include "missions/CharterScript.h"
 #include "missions/Destroycounter.h"
@@ -96,6 +97,28 @@ TEST_F(RobotZoneTest, AnExitResetsEveryEnemyAndAGunWhoseDelayOutlastsItFiresUnti
   PlayerAt(kAway);
   Frames(3);
   EXPECT_FALSE(r3.gunMover->enabled());
+}
+
+TEST_F(RobotZoneTest, AMissingPartStopsTheEntryThereButAnExitOnlyLosesThatEnemysStep) {
+  EnemyRobot r5 = Robot(5, {30, 0, 10});
+  eng::Destroy(r3.gun);  // robot 3's gun is gone
+  r5.lookCar->setEnabled(true);
+  eng::Destroy(r5.lookCar);  // robot 5 cannot turn off a look-at it lacks
+  Frames(2);
+  PlayerAt({0, 0, 0});
+  Frames(2);
+  EXPECT_TRUE(r3.bar->activeSelf());
+  EXPECT_FALSE(r3.patrol->enabled());
+  Seconds(2.0);
+  EXPECT_TRUE(eng::Log::Contains("Enemy3_hit_fire")) << "stopped at the missing gun";
+  r5.patrol->setEnabled(false);
+  r5.look->setEnabled(true);
+  PlayerAt(kAway);
+  Frames(3);
+  EXPECT_TRUE(r5.patrol->enabled());
+  EXPECT_FALSE(r5.look->enabled());
+  EXPECT_TRUE(r3.patrol->enabled()) << "robot 3's reset stops at its gun, after its patrol";
+  EXPECT_FALSE(r3.anim->GetBool("shot"));
 }
 
 TEST_F(RobotLevel, TheSwatZoneSwapsHisAnimatorsAndFiresHalfASecondLater) {
