@@ -10,6 +10,7 @@
 #include "combat/StartControl.h"
 #include "combat/lookatplayer.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"
 #include "missions/CharterScript.h"
 #include "missions/Destroycounter.h"
@@ -52,11 +53,24 @@ TEST_F(RobotZoneTest, EntryWakesTheRobotOnFootOrAsACarAndItsGunFiresAfterTheDela
   }
 }
 
-TEST_F(RobotZoneTest, LeavingBeforeTheDelayLetsTheGunStartAndFireUntilTheNextExit) {
+TEST_F(RobotZoneTest, AnExitResetsEveryEnemyAndAGunWhoseDelayOutlastsItFiresUntilTheNextExit) {
   EnemyRobot r4 = Robot(4, {30, 0, 30});
   r4.patrol->setEnabled(false);  // never woken by its zone, reset all the same
   scenes::SwatMan swat = scenes::BuildSwatMan(world, {-30, 0, 30}, 0.0f, &player->transform(), shot);
   swat.walk->setEnabled(false);
+  // The helicopter, hovering with its gunner on the player.
+  eng::GameObject& heli = world.CreateObject("Helicopter");
+  heli.setTag("Heli_1");
+  auto* heliPatrol = heli.AddComponent<CharterScript>();
+  heliPatrol->setEnabled(false);
+  auto* heliLook = heli.AddComponent<lookatplayer>();
+  eng::GameObject& gunner = world.CreateObject("Gunner", &heli.transform());
+  gunner.setTag("Heli1_hitfire");
+  auto* gunnerLook = gunner.AddComponent<lookatplayer>();
+  eng::GameObject& rotor = world.CreateObject("HeliBody", &heli.transform());
+  auto* level = rotor.AddComponent<helilocalrotation>();
+  level->setEnabled(false);
+  zone->helicopter = &rotor;
   PlayerAt({0, 0, 0});
   Seconds(0.5);
   PlayerAt(kAway);
@@ -66,6 +80,10 @@ TEST_F(RobotZoneTest, LeavingBeforeTheDelayLetsTheGunStartAndFireUntilTheNextExi
   EXPECT_FALSE(r3.anim->GetBool("shot"));
   EXPECT_TRUE(r4.patrol->enabled());
   EXPECT_TRUE(swat.walk->enabled());
+  EXPECT_TRUE(heliPatrol->enabled());
+  EXPECT_FALSE(heliLook->enabled());
+  EXPECT_FALSE(gunnerLook->enabled());
+  EXPECT_TRUE(level->enabled());
   EXPECT_FALSE(r3.gunMover->enabled());
   Seconds(1.5);
   EXPECT_TRUE(r3.gunMover->enabled());
@@ -79,6 +97,28 @@ TEST_F(RobotZoneTest, LeavingBeforeTheDelayLetsTheGunStartAndFireUntilTheNextExi
   PlayerAt(kAway);
   Frames(3);
   EXPECT_FALSE(r3.gunMover->enabled());
+}
+
+TEST_F(RobotZoneTest, AMissingPartStopsTheEntryThereButAnExitOnlyLosesThatEnemysStep) {
+  EnemyRobot r5 = Robot(5, {30, 0, 10});
+  eng::Destroy(r3.gun);  // robot 3's gun is gone
+  r5.lookCar->setEnabled(true);
+  eng::Destroy(r5.lookCar);  // robot 5 cannot turn off a look-at it lacks
+  Frames(2);
+  PlayerAt({0, 0, 0});
+  Frames(2);
+  EXPECT_TRUE(r3.bar->activeSelf());
+  EXPECT_FALSE(r3.patrol->enabled());
+  Seconds(2.0);
+  EXPECT_TRUE(eng::Log::Contains("Enemy3_hit_fire")) << "stopped at the missing gun";
+  r5.patrol->setEnabled(false);
+  r5.look->setEnabled(true);
+  PlayerAt(kAway);
+  Frames(3);
+  EXPECT_TRUE(r5.patrol->enabled());
+  EXPECT_FALSE(r5.look->enabled());
+  EXPECT_TRUE(r3.patrol->enabled()) << "robot 3's reset stops at its gun, after its patrol";
+  EXPECT_FALSE(r3.anim->GetBool("shot"));
 }
 
 TEST_F(RobotLevel, TheSwatZoneSwapsHisAnimatorsAndFiresHalfASecondLater) {
