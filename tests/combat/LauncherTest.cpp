@@ -200,3 +200,30 @@ TEST_F(SlowMotionShot, TheAimedEnemyStopsOnItsPathDuringASlowMotionShot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShootingLevel, ASlowMotionHitThatDoesNotKillEndsOnTheLaunchersRestore) {
+  auto gunman = Add(Kind::Gunman, "", {kCraftAt + eng::Vector3(0, -1, 12)});
+  Frames(1);
+  gunman.body->GetComponent<EnemyController>()->EnemyHealthBar->setFillAmount(0.5f);
+  Frames(1);
+  ASSERT_TRUE(SlowMotionMissile::slowMotionSet);
+  Shoot();
+  Seconds(0.04 / 0.007 + 0.1);
+  for (int i = 0; i < 200 && world.Find("Bullet(Clone)"); ++i) Frames(1);
+  ASSERT_NEAR(Health(gunman.body), 0.2f, 1e-5) << "a bullet does not kill him";
+  EXPECT_TRUE(ChildCameraOn(gunman.body, "ActionCamera")) << "the projectile cut to his camera";
+  EXPECT_EQ(craft.fire->tankActionCamera.get(), gunman.body->transform().Find("ActionCamera")->gameObject().GetComponent<eng::Camera>());
+  EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0.5f);
+  Seconds(5.9);  // 2.95 s of game time
+  EXPECT_TRUE(BulletFire::slowMotionActive);
+  Seconds(0.2);
+  EXPECT_FALSE(BulletFire::slowMotionActive);
+  EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.0f);
+  EXPECT_TRUE(CameraOn(level.camera));
+  EXPECT_TRUE(hub().GameControls->activeSelf());
+  EXPECT_FALSE(ChildCameraOn(gunman.body, "ActionCamera")) << "the launcher switched off the camera it was handed";
+}
+
+}  // namespace

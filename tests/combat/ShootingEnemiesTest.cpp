@@ -290,3 +290,23 @@ TEST_F(ShootingLevel, APathlessCutSceneCarNeverPlaysTheCutSceneAndAPathlessGunma
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShootingLevel, AGunFiresOnlyWithinItsRange) {
+  struct Case {
+    float range;
+    bool fires;
+  };
+  for (const Case c : {Case{20.0f, false}, Case{25.0f, true}}) {  // the gun is 21.6 from the craft
+    SCOPED_TRACE(c.range);
+    craft.hurdles->health = 100;
+    auto gunman = Add(Kind::Gunman, "", {{8, 9, 20}}, c.range, 1.0f);
+    Seconds(1.5);
+    EXPECT_EQ(craft.hurdles->health < 100, c.fires);
+    gunman.body->SetActive(false);
+    Seconds(1.5);
+  }
+}
+
+}  // namespace
