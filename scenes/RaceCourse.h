@@ -1,7 +1,7 @@
 #pragma once
-// Builders of a dog-race scene: the start line with its gate and walkers,
-// the player's dog with its cage, a rival dog, the course's trigger volumes,
-// and a whole race scene from a short setup.
+// Builders of a dog-race scene: the course with its start line, gate and
+// trigger volumes, and a whole race scene from a short setup (the dogs come
+// from scenes/RaceDogs.h).
 //
 // The course is a U of three legs: from the start line at the origin north
 // (+z) for `length`, east for `width`, then south past the finish line, which
@@ -22,6 +22,7 @@
 #include <array>
 
 #include "engine/math/Vector3.h"
+#include "scenes/RaceDogs.h"
 
 namespace eng {
 class World;
@@ -42,10 +43,6 @@ struct RaceSetup {
   std::array<float, 7> rivalSpeeds{20.0f, 19.0f, 18.0f, 17.0f, 16.0f, 15.0f, 14.0f};
 };
 
-// The agent speed of the player's dog and the cage until a race button sets it.
-inline constexpr float kRaceDogSceneSpeed = 5.0f;
-inline constexpr float kRivalWalkSpeed = 4.0f;
-
 struct RaceParts {
   eng::GameObject* camera = nullptr;
   GameDialogs_qx08* hub = nullptr;
@@ -58,16 +55,6 @@ struct RaceParts {
   CoinsUpdate* store = nullptr;  // on "Score_update"
   eng::GameObject* slowDown = nullptr;  // "SlowDown", with its AbsoluteTime
 };
-
-// The player's dog "RaceDog" (tagged "Player") at `at`: agent, animator,
-// capsule and body, its follower (off) on `firstGoal`, and the model "Robot"
-// whose animator the launch enables.
-eng::GameObject& BuildRaceDog(eng::World& w, const eng::Vector3& at, eng::GameObject& firstGoal);
-// The cage that runs with the player's dog.
-eng::GameObject& BuildCage(eng::World& w, const eng::Vector3& at, eng::GameObject& firstGoal);
-// Rival "Dog<n>" at `at`, facing +z: agent (off) at `speed`, animator,
-// follower (off) on `firstGoal`, start-line walker at kRivalWalkSpeed.
-eng::GameObject& BuildRivalDog(eng::World& w, int n, const eng::Vector3& at, float speed, eng::GameObject& firstGoal);
 
 // A whole race scene: the level scaffold (no vehicle manager), the level
 // intro, the race start, the runner's controller with the race buttons
