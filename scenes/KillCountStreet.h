@@ -11,8 +11,11 @@
 //   "Gangster_Stickman3_hit") and his exit zone below him.
 // Each has a full health bar with its hit counter; the melee men's follow
 // zones go with their death. Laid out along the robot's run from `start`
-// (the robot's feet): the gunman 24 ahead, then the fighter, the axe man and
-// the stick man 8 apart.
+// (the robot's feet): the fighter 14 ahead (his zone reaches back to 2
+// ahead, so he charges first), the gunman 24 ahead (his zone from 6 ahead),
+// the axe man 30 and the stick man 36 ahead (their zones 12 before them).
+// The melee men's exit zones hang below them on kinematic bodies of their
+// own.
 #include "engine/math/Vector3.h"
 #include "scenes/CityStreets.h"
 

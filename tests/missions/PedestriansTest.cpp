@@ -106,7 +106,9 @@ TEST_F(Bumped, ThePlayersBumpStopsHimUntilThePlayerLeavesHisZone) {
     EXPECT_FALSE(walk->enabled());
     EXPECT_EQ(std::abs(man->transform().eulerAngles().y - 270.0f) < 0.5f, c.turned);
     EXPECT_EQ(anim->GetBool("Ignore"), !c.turned);
-    if (!c.turned) EXPECT_NEAR((man->transform().position() - stopped).magnitude(), 0.0f, 1e-3f);
+    if (!c.turned) {
+      EXPECT_NEAR((man->transform().position() - stopped).magnitude(), 0.0f, 1e-3f);
+    }
     robot.transform().setPosition({0, 0, -300});
     Frames(2);
     EXPECT_TRUE(walk->enabled());

@@ -146,7 +146,9 @@ TEST_F(Road, TheLightCyclesRedYellowGreenFromSecondOneAndTheBarrierStandsOnRedAn
     SCOPED_TRACE(c.at);
     world->RunFor(c.at - eng::Time::time(), kDt);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(lamps[i]->activeSelf(), i == c.lamp) << names[i];
-    if (c.lamp >= 0) EXPECT_EQ(barrier.activeSelf(), c.lamp != 2);
+    if (c.lamp >= 0) {
+      EXPECT_EQ(barrier.activeSelf(), c.lamp != 2);
+    }
   }
 }
 
@@ -207,7 +209,9 @@ TEST_F(Road, AnArrivalInARingHandsOverToTheNextObject) {
       const bool expected = i == c.on ? true : i == c.off ? false : before[k];
       EXPECT_EQ(objects[k]->activeSelf(), expected) << k;
     }
-    if (c.ring == "Car1Colliders") EXPECT_NEAR(objects[1]->transform().position().z, 113.4f, 1e-3f);
+    if (c.ring == "Car1Colliders") {
+      EXPECT_NEAR(objects[1]->transform().position().z, 113.4f, 1e-3f);
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 // watched gangster died. `more` samples anything else after every frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <sstream>
