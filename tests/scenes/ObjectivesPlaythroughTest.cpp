@@ -143,10 +143,17 @@ TEST(ObjectivesPlaythrough, FourCarsDrivenOntoTheTransporterWinTwentyFiveSeconds
   EXPECT_FALSE(p.world.prefs().HasKey("PreviousPlayer"));
 }
 
-TEST(ObjectivesPlaythrough, TheTruckDrivenIntoTheSiteDeliversItselfAndItsDrumsForTheSuccess) {
+TEST(ObjectivesPlaythrough, TheLoadedTruckDrivenIntoTheSiteDeliversItselfAndItsDrumsForTheSuccess) {
   Playthrough p;
+  for (const char* fence : {"FenceOnTruck1", "FenceOnTruck2", "FenceOnTruck3"})
+    p.watch[fence] = [&p, fence] { return p.Shown(fence); };
+  p.watch["buttons"] = [&] { return p.Shown("TruckUp") && p.Shown("TruckLeft"); };
   p.watch["success"] = [&] { return p.Shown("success"); };
   p.Play("truck.txt");
+  EXPECT_GT(p.Between("FenceOnTruck1", "FenceOnTruck3"), 0.0);
+  EXPECT_EQ(p.Between("FenceOnTruck3", "buttons"), 0.0);  // with the last fence
+  EXPECT_GT(p.Between("buttons", "success"), 1.0);
+  EXPECT_FALSE(p.Shown("CarriedFence2"));
   auto* goal = p.world.Find("DeliverySite")->GetComponent<Failsucess>();
   EXPECT_EQ(goal->totalemen, 1);
   EXPECT_EQ(goal->drumcount, 5);
