@@ -26,8 +26,12 @@ eng::Rigidbody* BodyOf(eng::Collider& c) { return c.gameObject().GetComponentInP
 
 void PickUp::Start() { totalCollectedBottles = 0; }
 
+// The text is rewritten only when the count it shows has changed, so a
+// steady frame makes no new string.
 void PickUp::Update() {
-  if (countText) countText->text = "Cars:" + std::to_string(totalCollectedBottles.get());
+  if (!countText || shown_ == totalCollectedBottles) return;
+  shown_ = totalCollectedBottles;
+  countText->text = "Cars:" + std::to_string(shown_);
 }
 
 void PickUp::OnTriggerEnter(eng::Collider& other) {
@@ -42,8 +46,8 @@ void PickUp::OnTriggerEnter(eng::Collider& other) {
       eng::Require(eng::Require(eng::GameObject::FindWithTag("MainCamera"), "no main camera")
                        .GetComponent<GameDialogs_qx08>())
           .Dia_Success();
-    } else if (countText) {
-      countText->text = "Cars:" + std::to_string(totalCollectedBottles.get());
+    } else {
+      Update();
     }
   }
   eng::Log::Write(item.name() + " " + item.tag());
