@@ -9,6 +9,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneManager.h"
+#include "missions/ObjectiveLookups.h"
 #include "missions/PlayerVehicle.h"
 #include "shell/GameDialogs_qx08.h"
 
@@ -43,9 +44,7 @@ void PickUp::OnTriggerEnter(eng::Collider& other) {
     totalCollectedBottles += 1;
     if (totalCollectedBottles == kTarget && !succeeded_) {
       succeeded_ = true;
-      eng::Require(eng::Require(eng::GameObject::FindWithTag("MainCamera"), "no main camera")
-                       .GetComponent<GameDialogs_qx08>())
-          .Dia_Success();
+      objectives::MainHub().Dia_Success();
     } else {
       Update();
     }
