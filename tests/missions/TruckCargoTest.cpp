@@ -33,12 +33,12 @@ const eng::Vector3 kAway{30.0f, 1.0f, 60.0f};
 
 struct CargoLevel : ObjectiveLevel {
   // Moves a body into the trigger at kSpot and out again (it may be
-  // switched off meanwhile: it is moved all the same).
+  // switched off meanwhile: it is moved all the same; destroyed, it stays).
   void Enter(eng::GameObject& o) {
-    eng::Rigidbody& body = *o.GetComponent<eng::Rigidbody>();
-    body.setPosition(kSpot);
+    eng::Ref<eng::Rigidbody> body(o.GetComponent<eng::Rigidbody>());
+    body->setPosition(kSpot);
     Frames(2);
-    body.setPosition(kAway);
+    if (body) body->setPosition(kAway);
     Frames(2);
   }
   void Enter(const char* name) { Enter(Obj(name)); }
