@@ -13,12 +13,15 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneManager.h"
 #include "missions/CharterScript.h"
+#include "missions/ObjectiveLookups.h"
 #include "missions/RobotMissionResult.h"
 #include "player/PlayerPosition_qx08.h"
 #include "player/SetPlayerposition.h"
 #include "player/ThirdPersonPlayerControl.h"
 #include "shell/CameraCut.h"
 #include "shell/GameDialogs_qx08.h"
+
+using objectives::Need;
 
 const eng::ClassInfo& BombBlast::StaticClass() {
   static const eng::ClassInfo info(
@@ -52,15 +55,9 @@ void Stop(eng::GameObject& o, int constraints) {
   body.setConstraints(constraints);
 }
 
-template <class T>
-T& Need(eng::GameObject& o) {
-  return eng::Require(o.GetComponent<T>());
-}
-
 // Every pending routine of the bomb site stops; throws without a site.
 void StopBombSite() {
-  eng::GameObject& site = eng::Require(eng::GameObject::FindWithTag("Bomb"), "no bomb site");
-  Need<BombBlast>(site).StopAllCoroutines();
+  Need<BombBlast>(objectives::Tagged("Bomb")).StopAllCoroutines();
 }
 
 }  // namespace

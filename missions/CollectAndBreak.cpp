@@ -9,6 +9,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneManager.h"
+#include "missions/ObjectiveLookups.h"
 #include "missions/PlayerVehicle.h"
 #include "shell/GameDialogs_qx08.h"
 
@@ -26,8 +27,12 @@ eng::Rigidbody* BodyOf(eng::Collider& c) { return c.gameObject().GetComponentInP
 
 void PickUp::Start() { totalCollectedBottles = 0; }
 
+// The text is rewritten only when the count it shows has changed, so a
+// steady frame makes no new string.
 void PickUp::Update() {
-  if (countText) countText->text = "Cars:" + std::to_string(totalCollectedBottles.get());
+  if (!countText || shown_ == totalCollectedBottles) return;
+  shown_ = totalCollectedBottles;
+  countText->text = "Cars:" + std::to_string(shown_);
 }
 
 void PickUp::OnTriggerEnter(eng::Collider& other) {
@@ -39,11 +44,9 @@ void PickUp::OnTriggerEnter(eng::Collider& other) {
     totalCollectedBottles += 1;
     if (totalCollectedBottles == kTarget && !succeeded_) {
       succeeded_ = true;
-      eng::Require(eng::Require(eng::GameObject::FindWithTag("MainCamera"), "no main camera")
-                       .GetComponent<GameDialogs_qx08>())
-          .Dia_Success();
-    } else if (countText) {
-      countText->text = "Cars:" + std::to_string(totalCollectedBottles.get());
+      objectives::MainHub().Dia_Success();
+    } else {
+      Update();
     }
   }
   eng::Log::Write(item.name() + " " + item.tag());

@@ -46,6 +46,7 @@ class PickUp : public eng::Component {
  private:
   eng::Routine goUp();
   bool succeeded_ = false;
+  int shown_ = -1;  // the count the text shows
 };
 
 class VelocityCollider : public eng::Component {

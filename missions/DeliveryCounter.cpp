@@ -7,25 +7,16 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneManager.h"
+#include "missions/ObjectiveLookups.h"
 #include "player/VehicleManager.h"
 #include "shell/GameDialogs_qx08.h"
+
+using objectives::MainHub;
 
 ENG_NO_OPERATIONS(Failsucess, eng::Component)
 ENG_NO_OPERATIONS(ParkingScript, eng::Component)
 
 namespace {
-
-GameDialogs_qx08& Hub() {
-  return eng::Require(eng::Require(eng::GameObject::FindWithTag("MainCamera"), "no main camera")
-                          .GetComponent<GameDialogs_qx08>(),
-                      "no dialog hub");
-}
-
-void FreezeVehicle() {
-  eng::Require(eng::Require(eng::GameObject::FindWithTag("VManager"), "no vehicle manager")
-                   .GetComponent<VehicleManager>())
-      .selectoffvehicle();
-}
 
 struct Targets {
   int truck = 0;
@@ -71,8 +62,8 @@ void Failsucess::OnTriggerEnter(eng::Collider& other) {
   if (name == "Base") {
     if (!ended_) {
       ended_ = true;
-      Hub().Dia_GameOver();
-      FreezeVehicle();
+      MainHub().Dia_GameOver();
+      objectives::Manager().selectoffvehicle();
     }
   } else if (name == "Basee") {
     ++totalemen;
@@ -87,13 +78,13 @@ void Failsucess::OnTriggerEnter(eng::Collider& other) {
   checkdrum = checkdrum || drumcount >= t.drum;
   if (!checktruck || !checkdrum || ended_) return;
   ended_ = true;
-  Hub().Dia_Success();
-  FreezeVehicle();
+  MainHub().Dia_Success();
+  objectives::Manager().selectoffvehicle();
 }
 
 void ParkingScript::OnTriggerEnter(eng::Collider& other) {
   auto& body = eng::Require(TruckBridge->GetComponent<eng::Rigidbody>(), "the truck has no rigid body");
   if (other.attachedRigidbody() != &body) return;
   body.setVelocity({});
-  Hub().Dia_Success();
+  MainHub().Dia_Success();
 }

@@ -13,10 +13,13 @@
 #include "engine/physics/Rigidbody.h"
 #include "missions/BombMission.h"
 #include "missions/CharterScript.h"
+#include "missions/ObjectiveLookups.h"
 #include "missions/RobotMissionResult.h"
 #include "missions/thegoal_qx08.h"
 #include "player/ThirdPersonPlayerControl.h"
 #include "shell/CameraCut.h"
+
+using objectives::Need;
 
 const eng::ClassInfo& LazerHit::StaticClass() {
   static const eng::ClassInfo info(
@@ -33,11 +36,6 @@ const eng::ClassInfo& missionfailed::StaticClass() {
 }
 
 namespace {
-
-template <class T>
-T& Need(eng::GameObject& o) {
-  return eng::Require(o.GetComponent<T>());
-}
 
 void Freeze(eng::GameObject& o) {
   auto& body = Need<eng::Rigidbody>(o);
@@ -66,7 +64,7 @@ void LazerHit::OnTriggerEnter(eng::Collider& other) {
   Need<CharterScript>(runner).setEnabled(false);
   for (auto* o : {&*Armyman1_player, &*Armyman2_player, &*Armyman3_player}) o->SetActive(true);
   Need<missionfailed>(*Robot).setEnabled(true);
-  Need<BombBlast>(eng::Require(eng::GameObject::FindWithTag("Bomb"), "no bomb site")).StopAllCoroutines();
+  Need<BombBlast>(objectives::Tagged("Bomb")).StopAllCoroutines();
   for (auto* o : {&*collider1, &*collider2, &*collider3}) o->SetActive(false);
   bool soldierBeam = false;
   for (std::string_view n : kSoldierBeams) soldierBeam |= gameObject().name() == n;

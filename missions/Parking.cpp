@@ -11,10 +11,15 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/vehicle/VehicleCamera.h"
 #include "missions/CheckpointController.h"
+#include "missions/ObjectiveLookups.h"
 #include "missions/RobotEnding.h"
 #include "player/SmoothFollow.h"
 #include "player/VehicleManager.h"
 #include "shell/GameDialogs_qx08.h"
+
+using objectives::MainHub;
+using objectives::Need;
+using objectives::Tagged;
 
 const eng::ClassInfo& Parking::StaticClass() {
   static const eng::ClassInfo info(
@@ -33,11 +38,9 @@ const eng::ClassInfo& Parking::StaticClass() {
 
 namespace {
 
-eng::GameObject& Tagged(const char* tag) { return eng::Require(eng::GameObject::FindWithTag(tag), "a tag is missing"); }
-
 template <class T>
 T& OnCamera() {
-  return eng::Require(Tagged("MainCamera").GetComponent<T>());
+  return Need<T>(Tagged("MainCamera"));
 }
 
 // A missing marker is skipped.
@@ -67,7 +70,7 @@ void Parking::Start() {
 void Parking::OnCollisionEnter(const eng::Collision& collision) {
   const int car = CarNumber(collision.name());
   if (car == 0) return;
-  OnCamera<GameDialogs_qx08>().ClearUI();
+  MainHub().ClearUI();
   eng::GameObject& touching = eng::Require(collision.gameObject);
   touching.SetActive(false);
   eng::GameObject* dummies[] = {dummy1.get(), dummy2.get(), dummy3.get(), dummy4.get()};
@@ -84,7 +87,7 @@ void Parking::OnCollisionEnter(const eng::Collision& collision) {
   auto& body = eng::Require(collision.rigidbody, "the car has no rigid body");
   body.setVelocity({});
   body.setIsKinematic(false);
-  if (car > 1) eng::Require(Tagged("VManager").GetComponent<VehicleManager>()).selectoffvehicle();
+  if (car > 1) objectives::Manager().selectoffvehicle();
   if (car < 4) {
     StartCoroutine(firstFlyBy(car));
   } else {
@@ -117,7 +120,7 @@ void Parking::backToPlay(int car) {
   ShowEndInterstitial();
   MoPubAds::showBanner();
   const std::string figure = "civilian" + std::to_string(car + 1);
-  SetAnimBool(&Tagged(figure.c_str()), "isWalking", true);
+  SetAnimBool(&Tagged(figure), "isWalking", true);
   auto& camera = OnCamera<eng::VehicleCamera>();
   camera.setEnabled(true);
   OnCamera<SmoothFollow>().setEnabled(false);
@@ -129,5 +132,5 @@ void Parking::backToPlay(int car) {
 
 eng::Routine Parking::success() {
   co_await eng::Wait(25.0);
-  OnCamera<GameDialogs_qx08>().Dia_Success();
+  MainHub().Dia_Success();
 }

@@ -7,9 +7,14 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/time/Time.h"
 #include "engine/vehicle/VehicleCamera.h"
+#include "missions/ObjectiveLookups.h"
 #include "missions/PlayerVehicle.h"
 #include "shell/GameDialogs_qx08.h"
 #include "shell/Healthbar.h"
+
+using objectives::MainHub;
+using objectives::Need;
+using objectives::Tagged;
 
 const eng::ClassInfo& switchonParking::StaticClass() {
   using S = switchonParking;
@@ -43,15 +48,6 @@ const switchonParking::Spot switchonParking::kSpots[10] = {
 
 namespace {
 
-eng::GameObject& Tagged(const char* tag) { return eng::Require(eng::GameObject::FindWithTag(tag), "a tag is missing"); }
-
-template <class T>
-T& Need(eng::GameObject& o) {
-  return eng::Require(o.GetComponent<T>());
-}
-
-GameDialogs_qx08& Hub() { return Need<GameDialogs_qx08>(Tagged("MainCamera")); }
-
 }  // namespace
 
 void switchonParking::Start() {
@@ -63,7 +59,7 @@ void switchonParking::OnTriggerEnter(eng::Collider& other) {
   auto& camera = Need<eng::VehicleCamera>(Tagged("MainCamera"));
   camera.SetMode(eng::VehicleCamera::kFixed);
   camera.fixedTarget = &endcamera->transform();
-  Hub().ClearUI();
+  MainHub().ClearUI();
   Healthcircle->SetActive(true);
   Need<Healthbar>(Tagged("Healthbar")).setEnabled(true);
   StartCoroutine(delay10seconds());
@@ -136,7 +132,7 @@ void SwitchoffLift::OnTriggerEnter(eng::Collider& other) {
   auto& camera = Need<eng::VehicleCamera>(Tagged("MainCamera"));
   camera.SetMode(eng::VehicleCamera::kFollow);
   camera.fixedTarget = nullptr;
-  Hub().ShowUI();
+  MainHub().ShowUI();
 }
 
 void LiftDownScript::OnTriggerEnter(eng::Collider& other) {
@@ -169,7 +165,7 @@ void LiftDownScript::OnTriggerEnter(eng::Collider& other) {
   if (!group1 && !group4) return;
   Adstatement->SetActive(true);
   eng::Require(other.gameObject().GetComponentInParent<eng::Rigidbody>(), "no rigid body").setVelocity({});
-  Hub().ClearUI();
+  MainHub().ClearUI();
   (group1 ? LiftDown1 : LiftDown4)->SetActive(false);
 }
 

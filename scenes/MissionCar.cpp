@@ -1,5 +1,8 @@
 #include "scenes/MissionCar.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -33,7 +36,14 @@ eng::GameObject* BuildMissionCar(eng::World& w, const std::string& name, const e
   car.AddComponent<eng::BoxCollider>()->setSize({2.0f, 1.0f, 4.0f});
   auto* controller = car.AddComponent<eng::VehicleController>();
   car.AddComponent<Vechiclemmobileinputs>()->setEnabled(false);
-  manager->vehicles.emplace_back(controller);
+  // Every mission group's slot (SelectedPlayer 0..3) holds a mission car:
+  // the cars in the order they came, repeated.
+  std::vector<eng::Ref<eng::VehicleController>> cars;
+  for (const auto& v : manager->vehicles)
+    if (std::find(cars.begin(), cars.end(), v) == cars.end()) cars.push_back(v);
+  cars.emplace_back(controller);
+  manager->vehicles.clear();
+  for (size_t k = 0; k < std::max<size_t>(cars.size(), 4); ++k) manager->vehicles.push_back(cars[k % cars.size()]);
   return &car;
 }
 

@@ -4,9 +4,11 @@
 //
 // BuildMissionCar: "name" at `at` facing +z: rigid body (mass 1000, tilt
 // frozen), box collider 2 x 1 x 4, a vehicle controller and its own touch
-// input, appended to the manager's `vehicles`: the manager selects
-// vehicles[defaultVehicle] when the level starts (its input comes on) and
-// Tab or PageDown selects the next. The first call also lays the touch
+// input, put in the manager's `vehicles` after the level's earlier mission
+// cars, the list repeated to fill the four mission groups' slots: the
+// manager selects vehicles[defaultVehicle] (the saved "SelectedPlayer")
+// when the level starts, so a level with one car drives it whatever the
+// group, and Tab or PageDown selects the next. The first call also lays the touch
 // pedals (AddTouchPedals) on a new "DrivePedals". Returns null without a
 // manager.
 #include <string>

@@ -6,6 +6,13 @@
 // "DeliverySite" (Failsucess, a trigger 6 x 3 x 3) stands `distance` units
 // ahead, with the texts "TruckText" and "DrumText" on the canvas. Driving
 // the truck into the site delivers the truck and its drums.
+// The fences are loaded first: the carriers "FenceOnHead1".."3" (kinematic,
+// path followers) walk from the right to the bed trigger "TruckBed"
+// (FenceColl) on the truck's right side; each shows its copy
+// "FenceOnTruck1".."3" on the bed and drops its "CarriedFence1".."3"; the
+// third shows the drive buttons "TruckUp", "TruckDown" (forward and
+// reverse), "TruckLeft" and "TruckRight" (steering), which press the touch
+// pedals' controls.
 #include "engine/math/Vector3.h"
 
 namespace eng {

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "missions/RoofParking.h"
@@ -76,6 +77,7 @@ struct RoofLevel : ObjectiveLevel {
 }  // namespace
 
 TEST_F(RoofLevel, ThePlayersCarOnTheSpotCutsTheCameraFillsTheRingAndShowsUpSevenSecondsLater) {
+  eng::PlayerPrefs::SetInt("SelectedPlayer", 3);  // any group drives the level's car
   Open(12);
   Put("Stranger", kSpot);
   Frames(2);

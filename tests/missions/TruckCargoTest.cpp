@@ -33,12 +33,12 @@ const eng::Vector3 kAway{30.0f, 1.0f, 60.0f};
 
 struct CargoLevel : ObjectiveLevel {
   // Moves a body into the trigger at kSpot and out again (it may be
-  // switched off meanwhile: it is moved all the same).
+  // switched off meanwhile: it is moved all the same; destroyed, it stays).
   void Enter(eng::GameObject& o) {
-    eng::Rigidbody& body = *o.GetComponent<eng::Rigidbody>();
-    body.setPosition(kSpot);
+    eng::Ref<eng::Rigidbody> body(o.GetComponent<eng::Rigidbody>());
+    body->setPosition(kSpot);
     Frames(2);
-    body.setPosition(kAway);
+    if (body) body->setPosition(kAway);
     Frames(2);
   }
   void Enter(const char* name) { Enter(Obj(name)); }
@@ -168,8 +168,12 @@ TEST_F(CargoLevel, EachCargoRowSwitchesItsObjectsForItsNameOnlyAndAgainOnEveryEn
       for (const char* n : c.off) EXPECT_FALSE(Shown(n)) << n;
       for (const char* n : c.still) EXPECT_FALSE(Shown(n)) << n;
       for (const char* n : c.destroyed) EXPECT_FALSE(Shown(n)) << n;
-      if (c.log) EXPECT_TRUE(eng::Log::Contains(c.log));
-      if (!c.log) EXPECT_FALSE(eng::Log::Contains(std::string(": ") + c.entering));
+      if (c.log) {
+        EXPECT_TRUE(eng::Log::Contains(c.log));
+      }
+      if (!c.log) {
+        EXPECT_FALSE(eng::Log::Contains(std::string(": ") + c.entering));
+      }
       if (!c.destroyed.empty()) break;
     }
   }
@@ -390,7 +394,9 @@ TEST_F(CollectLevel, DrumsBreakForThePlayersCarWhenTheCountAllowsAndGiveTheStore
     EXPECT_EQ(Shown("Drum"), !c.breaks);
     EXPECT_EQ(PickUp::totalCollectedBottles, c.left);
     EXPECT_TRUE(eng::Log::Contains("bcount:" + std::to_string(c.have) + ",loadedlevel=" + std::to_string(c.index)));
-    if (c.breaks) EXPECT_GT(Obj("PlayerCar").GetComponent<eng::Rigidbody>()->velocity().z, 4.0f);
+    if (c.breaks) {
+      EXPECT_GT(Obj("PlayerCar").GetComponent<eng::Rigidbody>()->velocity().z, 4.0f);
+    }
   }
 }
 

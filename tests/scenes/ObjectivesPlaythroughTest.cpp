@@ -16,7 +16,12 @@
 #include "missions/BombMission.h"
 #include "missions/CollectAndBreak.h"
 #include "missions/DeliveryCounter.h"
+#include "missions/LaserAlarm.h"
 #include "missions/RoofParking.h"
+#include "combat/lookatplayer.h"
+#include "player/PlayerPosition_qx08.h"
+#include "player/SetPlayerposition.h"
+#include "scenes/Builds.h"
 #include "ScriptFiles.h"
 
 namespace {
@@ -126,7 +131,9 @@ TEST(ObjectivesPlaythrough, FourCarsDrivenOntoTheTransporterWinTwentyFiveSeconds
   for (int n = 1; n <= 4; ++n) {
     SCOPED_TRACE(n);
     EXPECT_GT(p.At("Car blue_" + std::to_string(n)), 0.0);
-    if (n > 1) EXPECT_GT(p.Between("Car blue_" + std::to_string(n - 1), "Car blue_" + std::to_string(n)), 10.0);
+    if (n > 1) {
+      EXPECT_GT(p.Between("Car blue_" + std::to_string(n - 1), "Car blue_" + std::to_string(n)), 10.0);
+    }
   }
   EXPECT_NEAR(p.Between("Car blue_4", "success"), 25.0, kFrame);
   // Build index 8 is mission level 6: its markers lit, the others not.
@@ -136,10 +143,17 @@ TEST(ObjectivesPlaythrough, FourCarsDrivenOntoTheTransporterWinTwentyFiveSeconds
   EXPECT_FALSE(p.world.prefs().HasKey("PreviousPlayer"));
 }
 
-TEST(ObjectivesPlaythrough, TheTruckDrivenIntoTheSiteDeliversItselfAndItsDrumsForTheSuccess) {
+TEST(ObjectivesPlaythrough, TheLoadedTruckDrivenIntoTheSiteDeliversItselfAndItsDrumsForTheSuccess) {
   Playthrough p;
+  for (const char* fence : {"FenceOnTruck1", "FenceOnTruck2", "FenceOnTruck3"})
+    p.watch[fence] = [&p, fence] { return p.Shown(fence); };
+  p.watch["buttons"] = [&] { return p.Shown("TruckUp") && p.Shown("TruckLeft"); };
   p.watch["success"] = [&] { return p.Shown("success"); };
   p.Play("truck.txt");
+  EXPECT_GT(p.Between("FenceOnTruck1", "FenceOnTruck3"), 0.0);
+  EXPECT_EQ(p.Between("FenceOnTruck3", "buttons"), 0.0);  // with the last fence
+  EXPECT_GT(p.Between("buttons", "success"), 1.0);
+  EXPECT_FALSE(p.Shown("CarriedFence2"));
   auto* goal = p.world.Find("DeliverySite")->GetComponent<Failsucess>();
   EXPECT_EQ(goal->totalemen, 1);
   EXPECT_EQ(goal->drumcount, 5);
@@ -179,4 +193,23 @@ TEST(ObjectivesPlaythrough, TheCollectCarSpendsThreeItemsOnTheDrumAndWinsAtFifte
   EXPECT_EQ(PickUp::totalCollectedBottles, 15);
   EXPECT_EQ(most, 15);  // 6 before the drum, 3 spent, 12 after
   EXPECT_FALSE(p.Shown("PickItem18"));
+}
+
+TEST(ObjectiveLevels, TheBombLevelsGiveTheRobotItsSwitchedOffRideAndAlarmParts) {
+  eng::World world;
+  world.SetBuild(scenes::MakeBuild("city"));
+  for (int index : {9, 10}) {  // Level6, Level7
+    SCOPED_TRACE(index);
+    ASSERT_TRUE(world.LoadSceneNow(index));
+    world.RunFrames(2, 0.02f);
+    eng::GameObject& player = *world.Find("char_shadow");
+    ASSERT_NE(player.GetComponent<lookatplayer>(), nullptr);
+    EXPECT_FALSE(player.GetComponent<lookatplayer>()->enabled());
+    ASSERT_NE(player.GetComponent<SetPlayerposition>(), nullptr);
+    EXPECT_FALSE(player.GetComponent<SetPlayerposition>()->enabled());
+    EXPECT_FALSE(player.GetComponent<PlayerPosition_qx08>()->enabled());
+    ASSERT_NE(world.Find("robot")->GetComponent<missionfailed>(), nullptr);
+    EXPECT_FALSE(world.Find("robot")->GetComponent<missionfailed>()->enabled());
+    EXPECT_NE(world.FindWithTag("Bomb"), nullptr);
+  }
 }

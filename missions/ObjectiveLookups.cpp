@@ -1,0 +1,16 @@
+#include "missions/ObjectiveLookups.h"
+
+#include "player/VehicleManager.h"
+#include "shell/GameDialogs_qx08.h"
+
+namespace objectives {
+
+eng::GameObject& Tagged(std::string_view tag) {
+  return eng::Require(eng::GameObject::FindWithTag(tag), "no active object with the tag");
+}
+
+GameDialogs_qx08& MainHub() { return Need<GameDialogs_qx08>(Tagged("MainCamera")); }
+
+VehicleManager& Manager() { return Need<VehicleManager>(Tagged("VManager")); }
+
+}  // namespace objectives
