@@ -1,6 +1,6 @@
 // 10 minutes of game time on "Dog Run1" at 60 frames a second: the runner
 // makes every turn (the turn control pressed as each corner opens) and
-// changes lane now and then, meeting the level's hazards and its end; each
+// steps out to a side lane now and then, meeting the level's hazards and its end; each
 // time a run ends on the failed dialog the level is played again. Reported
 // as simulated seconds per wall second, with the number of runs.
 #include <benchmark/benchmark.h>
@@ -38,7 +38,9 @@ void BM_DogRunTenMinutes(benchmark::State& state) {
       }
       if (Corner::AtCorner && !wasOpen) eng::PressButton(w, "TurnLeft");
       wasOpen = Corner::AtCorner;
+      // Out to a side lane for half a second and back, left and right in turn.
       if (f % 180 == 90) w.input().QueueKeyPress(f % 360 < 180 ? "left" : "right");
+      if (f % 180 == 120) w.input().QueueKeyPress(f % 360 < 180 ? "right" : "left");
       w.RunFrame(kFrame);
     }
     if (eng::GameObject* body = w.FindWithTag("Player")) topSpeed = body->GetComponent<PlayerMover>()->speed;

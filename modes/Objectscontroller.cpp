@@ -9,12 +9,12 @@ constexpr float kShowDistance = 120.0f;
 
 void Objectscontroller::Start() {
   Pdistance = kShowDistance;
-  if (auto* renderer = GetComponent<eng::Renderer>()) renderer->setEnabled(false);
+  renderer_ = GetComponent<eng::Renderer>();
+  if (renderer_) renderer_->setEnabled(false);
 }
 
 void Objectscontroller::Update() {
-  auto* renderer = GetComponent<eng::Renderer>();
   const eng::GameObject* runner = eng::GameObject::FindWithTag("Player");
-  if (!renderer || !runner) return;
-  renderer->setEnabled(eng::Vector3::Distance(transform().position(), runner->transform().position()) <= Pdistance);
+  if (!renderer_ || !runner) return;
+  renderer_->setEnabled(eng::Vector3::Distance(transform().position(), runner->transform().position()) <= Pdistance);
 }

@@ -7,6 +7,8 @@
 // object without a renderer is left alone, and so is the renderer while no
 // runner body is in the scene.
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Renderer.h"
 
 class Objectscontroller : public eng::Component {
   ENG_COMPONENT_NO_OPS(Objectscontroller, eng::Component)
@@ -15,4 +17,7 @@ class Objectscontroller : public eng::Component {
 
   void Start() override;
   void Update() override;
+
+ private:
+  eng::Ref<eng::Renderer> renderer_;  // the own object's, taken at the start
 };

@@ -116,7 +116,9 @@ TEST(Obstacles, StumblesSnapTheLaneAndBringTheRunPoseBack) {
     EXPECT_NEAR(s.at().x, std::isnan(row.snapTo) ? -kLane + 1.0f : row.snapTo, 0.01f);
     EXPECT_EQ(s.side().enabled(), false);
     EXPECT_EQ(s.animator("Robot2").enabled(), row.trigger);
-    if (row.trigger) EXPECT_EQ(s.animator("Robot2").currentState(), "look_behind_run_inPlace");
+    if (row.trigger) {
+      EXPECT_EQ(s.animator("Robot2").currentState(), "look_behind_run_inPlace");
+    }
     s.runFor(0.52);
     EXPECT_TRUE(s.animator("Robot1").enabled());
     EXPECT_FALSE(s.animator("Robot2").enabled());
@@ -220,9 +222,12 @@ TEST(Obstacles, DeathRunEndSavesTheHighScoreAndBanksTheCoins) {
     s.runFor(1.55);
     ASSERT_TRUE(s.shown("failed"));
     EXPECT_EQ(PlayerPrefs::HasKey("HighScore"), c.savedHigh >= 0);
-    if (c.savedHigh >= 0)
+    if (c.savedHigh >= 0) {
       EXPECT_EQ(PlayerPrefs::GetInt("HighScore"), c.record ? static_cast<int>(CoinsUpdate::Score) : c.savedHigh);
-    if (c.record) EXPECT_EQ(s.text("highscoretxt"), std::to_string(CoinsUpdate::Score));
+    }
+    if (c.record) {
+      EXPECT_EQ(s.text("highscoretxt"), std::to_string(CoinsUpdate::Score));
+    }
     EXPECT_EQ(s.counters().speed, c.speed);
     EXPECT_EQ(PlayerPrefs::GetInt("TotalCoins"), 1000 + c.coins);
     EXPECT_EQ(s.text("TotalCoinss"), std::to_string(1000 + c.coins));
