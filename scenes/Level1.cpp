@@ -5,8 +5,8 @@
 
 namespace scenes {
 
-// Build index 4, the rate-us index: car smashing on the parked cars along the
-// far side of the street.
+// Build index 4, the rate-us index, in every group: car smashing on the parked
+// cars along the far side of the street.
 void BuildLevel1(eng::World& w) {
   BuildMissionLevel(w);
   CityStreets s = BuildCityStreets(w);

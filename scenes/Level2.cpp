@@ -7,17 +7,23 @@
 
 namespace scenes {
 
-// Build index 5: the robot's run meets "AxeMan1" just ahead and right of its
-// start, within reach of its right fist, and then passes the armed gunman
-// "Gangster1_fire" waiting beside the street 28 units on.
+// Build index 5. Objectives: the truck delivery. Street: the robot's run meets
+// "AxeMan1" just ahead and right of its start, within reach of its right fist,
+// and then passes the armed gunman "Gangster1_fire" waiting beside the street
+// 28 units on.
 void BuildLevel2(eng::World& w) {
   BuildMissionLevel(w);
   CityStreets s = BuildCityStreets(w);
-  PlaceGangster(w, s, GangsterKind::AxeMan, 1, {-4.5f, 0.0f, -5.95f}, 180.0f);
-  Gangster gunman = PlaceGangster(w, s, GangsterKind::Gunman, 1, {3.0f, 0.0f, 20.0f}, -90.0f);
-  gunman.gunMover->setEnabled(true);
-  gunman.look->setEnabled(true);
-  PlaceTruckDelivery(w, {15.0f, 0.55f, -10.0f}, 5, 14.0f);
+  const MissionGroup group = ChosenMissionGroup();
+  if (group == MissionGroup::Objectives) {
+    PlaceSideStreetGangsters(w, s);
+    PlaceTruckDelivery(w, {15.0f, 0.55f, -10.0f}, 5, 14.0f);
+  } else {
+    PlaceGangster(w, s, GangsterKind::AxeMan, 1, {-4.5f, 0.0f, -5.95f}, 180.0f);
+    Gangster gunman = PlaceGangster(w, s, GangsterKind::Gunman, 1, {3.0f, 0.0f, 20.0f}, -90.0f);
+    gunman.gunMover->setEnabled(true);
+    gunman.look->setEnabled(true);
+  }
 }
 
 }  // namespace scenes

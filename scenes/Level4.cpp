@@ -6,8 +6,8 @@
 
 namespace scenes {
 
-// Build index 7: a parked car with a fist driver, its enter zone round the
-// robot's start.
+// Build index 7, in every group: a parked car with a fist driver, its enter
+// zone round the robot's start, and the stunt camera up the street.
 void BuildLevel4(eng::World& w) {
   BuildMissionLevel(w);
   CityStreets s = BuildCityStreets(w);

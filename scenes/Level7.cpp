@@ -7,14 +7,19 @@
 
 namespace scenes {
 
-// Build index 10: the side streets.
+// Build index 10. Cars: an axe driver's car, and swap point 1. Objectives: the
+// army car and its gate. Street: the side streets only.
 void BuildLevel7(eng::World& w) {
   BuildMissionLevel(w);
   CityStreets s = BuildCityStreets(w);
   PlaceSideStreetGangsters(w, s);
-  BuildParkedCar(w, {{-9.0f, 0.55f, -2.0f}, CarDriver::Axe});
-  BuildSwapPoint(w, 1, {-5.2f, 1.0f, 1.5f});
-  PlaceArmyCar(w, {-5.2f, 0.75f, 6.0f}, {-5.2f, 0.75f, 12.0f});
+  const MissionGroup group = ChosenMissionGroup();
+  if (group == MissionGroup::Cars) {
+    BuildParkedCar(w, {{-9.0f, 0.55f, -2.0f}, CarDriver::Axe});
+    BuildSwapPoint(w, 1, {-5.2f, 1.0f, 1.5f});
+  } else if (group == MissionGroup::Objectives) {
+    PlaceArmyCar(w, {-5.2f, 0.75f, 6.0f}, {-5.2f, 0.75f, 12.0f});
+  }
 }
 
 }  // namespace scenes

@@ -7,14 +7,20 @@
 
 namespace scenes {
 
-// Build index 12: the side streets and a civilian to protect.
+// Build index 12. Cars: the level car's parachute drop. Objectives: the roof
+// lift. Street: a civilian to protect.
 void BuildLevel9(eng::World& w) {
   BuildMissionLevel(w);
   CityStreets s = BuildCityStreets(w);
   PlaceSideStreetGangsters(w, s);
-  PlaceCivilianChase(w, s, {-5.2f, 0.0f, -7.8f});
-  BuildIntroDrop(w);
-  PlaceRoofLift(w, {15.0f, 1.0f, 0.0f});
+  const MissionGroup group = ChosenMissionGroup();
+  if (group == MissionGroup::Cars) {
+    BuildIntroDrop(w);
+  } else if (group == MissionGroup::Objectives) {
+    PlaceRoofLift(w, {15.0f, 1.0f, 0.0f});
+  } else {
+    PlaceCivilianChase(w, s, {-5.2f, 0.0f, -7.8f});
+  }
 }
 
 }  // namespace scenes

@@ -41,7 +41,8 @@ void Play(eng::World& world, const std::string& file, const std::function<void()
 GameDialogs_qx08* Hub(eng::World& world) { return world.FindObjectOfType<GameDialogs_qx08>(); }
 
 // The level progress of mission group 0 ("SelectedPlayer" is unset).
-int Progress() { return eng::PlayerPrefs::GetInt(SaveKeys::LevelOpenKey(0), 0); }
+// The car missions are the second mission group's.
+int Progress() { return eng::PlayerPrefs::GetInt(SaveKeys::LevelOpenKey(1), 0); }
 
 float Yaw(const eng::GameObject& o) {
   const eng::Vector3 f = o.transform().forward();

@@ -11,6 +11,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "engine/vehicle/VehicleCamera.h"
 #include "missions/BombMission.h"
@@ -22,6 +23,7 @@
 #include "player/PlayerPosition_qx08.h"
 #include "player/SetPlayerposition.h"
 #include "scenes/Builds.h"
+#include "shell/SaveKeys.h"
 #include "ScriptFiles.h"
 
 namespace {
@@ -39,6 +41,9 @@ struct Playthrough {
     ASSERT_FALSE(script.empty());
     scenetest::StartBuild(world, "city");
     auto sample = [this] {
+      // Only the mission level counts, not the mission-group screen before it.
+      const std::string scene = world.activeSceneName();
+      if (scene.rfind("Level", 0) != 0 || scene == "LevelSelection") return;
       for (auto& [name, holds] : watch)
         if (!first.count(name) && holds()) first[name] = eng::Time::time();
       if (every) every();
@@ -59,8 +64,9 @@ struct Playthrough {
     return At(from) < 0 || At(to) < 0 ? -1000.0 : At(to) - At(from);
   }
   bool FixedOn(const char* point) const {
-    auto* cam = world.FindWithTag("MainCamera")->GetComponent<eng::VehicleCamera>();
-    return cam->enabled() && cam->cameraMode == eng::VehicleCamera::kFixed && cam->fixedTarget &&
+    const eng::GameObject* main = world.FindWithTag("MainCamera");
+    auto* cam = main ? main->GetComponent<eng::VehicleCamera>() : nullptr;
+    return cam && cam->enabled() && cam->cameraMode == eng::VehicleCamera::kFixed && cam->fixedTarget &&
            &cam->fixedTarget->gameObject() == world.Find(point);
   }
 };
@@ -128,11 +134,14 @@ TEST(ObjectivesPlaythrough, FourCarsDrivenOntoTheTransporterWinTwentyFiveSeconds
   }
   p.watch["success"] = [&] { return p.Shown("success"); };
   p.Play("transport.txt");
-  for (int n = 1; n <= 4; ++n) {
-    SCOPED_TRACE(n);
-    EXPECT_GT(p.At("Car blue_" + std::to_string(n)), 0.0);
-    if (n > 1) {
-      EXPECT_GT(p.Between("Car blue_" + std::to_string(n - 1), "Car blue_" + std::to_string(n)), 10.0);
+  // The third mission group starts in the manager's third car and takes the
+  // next with Tab.
+  const int order[] = {3, 4, 1, 2};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(order[i]);
+    EXPECT_GT(p.At("Car blue_" + std::to_string(order[i])), 0.0);
+    if (i > 0) {
+      EXPECT_GT(p.Between("Car blue_" + std::to_string(order[i - 1]), "Car blue_" + std::to_string(order[i])), 10.0);
     }
   }
   EXPECT_NEAR(p.Between("Car blue_4", "success"), 25.0, kFrame);
@@ -197,6 +206,7 @@ TEST(ObjectivesPlaythrough, TheCollectCarSpendsThreeItemsOnTheDrumAndWinsAtFifte
 
 TEST(ObjectiveLevels, TheBombLevelsGiveTheRobotItsSwitchedOffRideAndAlarmParts) {
   eng::World world;
+  eng::PlayerPrefs::SetInt(SaveKeys::SelectedPlayer, 2);  // the objectives' mission group
   world.SetBuild(scenes::MakeBuild("city"));
   for (int index : {9, 10}) {  // Level6, Level7
     SCOPED_TRACE(index);
