@@ -3,10 +3,10 @@
 // holds "Main Camera", "Canvas", "Robotpanel", "RobotCam", "RateusDia" and
 // the robot "char_shadow" with its model "robot").
 //
-// BuildBombRobotParts: on "char_shadow" lookatplayer and SetPlayerposition
-// (both off) and on "robot" the alarm's missionfailed (off; it cuts to
-// "BombEndCam"). The site and the army car call it; calling it again adds
-// nothing.
+// BuildBombRobotParts: on "char_shadow" lookatplayer (off; the first site
+// placed is what the planting robot faces) and SetPlayerposition (off), and
+// on "robot" the alarm's missionfailed (off; it cuts to "BombEndCam"). The
+// site and the laser field call it; calling it again adds nothing.
 //
 // PlaceBombSite: "BombSite" (tag "Bomb") at `at`: its capsule trigger
 // (radius 1.5) and BombBlast, with the hidden button "BombBtn" on the canvas,

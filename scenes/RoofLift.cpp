@@ -37,7 +37,7 @@ switchonParking* PlaceRoofLift(eng::World& w, const Vector3& at) {
   lift.setTag("Lift1UP");
   lift.transform().setPosition({at.x, -0.2f, at.z});
   lift.AddComponent<eng::Rigidbody>()->setIsKinematic(true);
-  lift.AddComponent<eng::BoxCollider>()->setSize({5.0f, 0.4f, 8.0f});
+  lift.AddComponent<eng::BoxCollider>()->setSize({5.0f, 0.4f, 10.0f});
   auto* rise = lift.AddComponent<RoofParking>();
   rise->setEnabled(false);
   auto* sound = lift.AddComponent<eng::AudioSource>();
@@ -45,9 +45,9 @@ switchonParking* PlaceRoofLift(eng::World& w, const Vector3& at) {
   sound->playOnAwake = false;
 
   GameObject& roof = w.CreateObject("Roof");
-  roof.transform().setPosition({at.x, 5.5f, at.z + 9.0f});
+  roof.transform().setPosition({at.x, 5.5f, at.z + 11.0f});
   roof.AddComponent<eng::BoxCollider>()->setSize({8.0f, 1.0f, 10.0f});
-  auto* top = BuildTriggerBox(w, "LiftTop", {at.x, 7.0f, at.z + 6.0f}, {6.0f, 2.0f, 1.0f}).AddComponent<SwitchoffLift>();
+  auto* top = BuildTriggerBox(w, "LiftTop", {at.x, 7.0f, at.z + 8.0f}, {6.0f, 2.0f, 1.0f}).AddComponent<SwitchoffLift>();
 
   GameObject& spotObject = BuildTriggerBox(w, "RoofParking1_1", at, {4.0f, 2.0f, 6.0f});
   auto* spot = spotObject.AddComponent<switchonParking>();

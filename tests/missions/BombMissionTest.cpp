@@ -228,12 +228,17 @@ TEST_F(ArmyCarLevel, TheGateFlagFollowsTheArmyCarAndAStaleFlagIsClearedWhenALeve
 }
 
 TEST_F(ArmyCarLevel, TheCarBlownUpInTheGateWinsAndOutsideFailsEachThreeSecondsLaterOnce) {
-  for (bool inGate : {true, false}) {
-    SCOPED_TRACE(inGate);
-    Open(9);
-    HoldCar({20.0f, 0.75f, inGate ? 30.0f : 10.0f});
+  struct Case {
+    int index;
+    bool inGate;
+  };
+  for (const Case& c : {Case{9, true}, Case{9, false}, Case{4, true}, Case{4, false}}) {
+    SCOPED_TRACE(c.index * 10 + c.inGate);
+    Rateus::missionSuccess = false;
+    Open(c.index);
+    HoldCar({20.0f, 0.75f, c.inGate ? 30.0f : 10.0f});
     Frames(2);
-    ASSERT_EQ(GateEnter::CarATGate.get(), inGate);
+    ASSERT_EQ(GateEnter::CarATGate.get(), c.inGate);
     const int ads = Interstitials();
     OnCanvas("Bomb2Btn").SetActive(true);
     ASSERT_TRUE(eng::PressButton(world, "Bomb2Btn"));
@@ -244,12 +249,17 @@ TEST_F(ArmyCarLevel, TheCarBlownUpInTheGateWinsAndOutsideFailsEachThreeSecondsLa
     ASSERT_TRUE(eng::PressButton(world, "Bomb2Btn"));  // a second press does nothing
     EXPECT_EQ(Interstitials(), ads + 1);
     Seconds(2.96);
-    EXPECT_FALSE(Succeeded() || Failed());
+    EXPECT_FALSE(Succeeded() || Failed() || Shown("RateusDia"));
     Seconds(0.04);
-    EXPECT_EQ(Succeeded(), inGate);
-    EXPECT_EQ(Failed(), !inGate);
-    // Two of ours, then the hub's own.
-    EXPECT_EQ(Interstitials(), ads + 3);
+    // Build index 4 wins on the rate-us panel; its army-car failure still
+    // goes to the hub.
+    const bool rateUs = c.inGate && c.index == 4;
+    EXPECT_EQ(Succeeded(), c.inGate && !rateUs);
+    EXPECT_EQ(Shown("RateusDia"), rateUs);
+    EXPECT_EQ(Rateus::missionSuccess.get(), rateUs);
+    EXPECT_EQ(Failed(), !c.inGate);
+    // Two of ours, then the hub's own (none on the rate-us panel).
+    EXPECT_EQ(Interstitials(), ads + (rateUs ? 2 : 3));
   }
 }
 

@@ -172,7 +172,7 @@ TEST(ObjectivesPlaythrough, TheLoadedTruckDrivenIntoTheSiteDeliversItselfAndItsD
   EXPECT_FALSE(p.Shown("gameover"));
 }
 
-TEST(ObjectivesPlaythrough, ACarParkedOnTheSpotRaisesItsLiftWhileUpIsHeld) {
+TEST(ObjectivesPlaythrough, ACarParkedOnTheSpotRidesTheLiftUpAndDrivesOffOntoTheRoof) {
   Playthrough p;
   float carTop = 0.0f;
   p.every = [&] {
@@ -180,13 +180,22 @@ TEST(ObjectivesPlaythrough, ACarParkedOnTheSpotRaisesItsLiftWhileUpIsHeld) {
   };
   p.watch["parked"] = [&] { return p.Shown("LiftRing"); };
   p.watch["up shown"] = [&] { return p.Shown("UpButton1"); };
+  p.watch["rising"] = [&] { return p.world.Find("Lift1")->GetComponent<RoofParking>()->enabled(); };
+  p.watch["top"] = [&] { return p.At("up shown") >= 0 && !p.Shown("UpButton1"); };
   p.Play("rooflift.txt");
   EXPECT_NEAR(p.Between("parked", "up shown"), 7.0, kFrame);
+  EXPECT_GT(p.Between("rising", "top"), 6.0);
   EXPECT_EQ(switchonParking::ParkingName.get(), "RoofParking1_1");
   const float lift = p.world.Find("Lift1")->transform().position().y;
-  EXPECT_NEAR(lift, -0.2f + 5.0f, 0.1f);  // five seconds at one unit a second
-  EXPECT_GT(carTop, 4.0f);                // the car rode up with it
+  EXPECT_NEAR(lift, -0.2f + 6.1f, 0.1f);  // 6.1 s at one unit a second
+  EXPECT_GT(carTop, 6.0f);                // the car rode up with it
+  const eng::Vector3 car = p.world.Find("RoofCar")->transform().position();
+  EXPECT_GT(car.y, 6.0f);
+  EXPECT_GT(car.z, 6.0f) << car.y;  // on the roof
   EXPECT_FALSE(p.world.Find("Lift1")->GetComponent<RoofParking>()->enabled());
+  EXPECT_TRUE(p.Shown("GameControls"));
+  EXPECT_EQ(p.world.FindWithTag("MainCamera")->GetComponent<eng::VehicleCamera>()->cameraMode,
+            eng::VehicleCamera::kFollow);
   EXPECT_FALSE(p.Shown("LiftMarker1"));
   EXPECT_TRUE(p.world.trace().Contains("audio", "Lift1: liftsound (one shot)"));
 }
