@@ -107,35 +107,40 @@ TEST_F(MilkStop, APauseHoldsTheStop) {
   EXPECT_TRUE(s.shown("milkcup"));
   pause.Btn_Resume();
   EXPECT_FALSE(s.mover().enabled());
-  EXPECT_TRUE(s.swipe().enabled() == false);
+  EXPECT_FALSE(s.swipe().enabled());
   s.runFor(6.9);
   EXPECT_TRUE(s.shown("milkcup"));
   s.runFor(0.2);
   EXPECT_TRUE(s.mover().enabled());
 }
 
-// The water zone: speed 10 and no jump or slide inside; the entry speed
-// back and the flag down on leaving, even if a power-up raised it inside.
+// The water zone, whatever its name (a "milkpoint" trigger too): speed 10
+// and no jump or slide inside; the entry speed back and the flag down on
+// leaving, even if a power-up raised it inside.
 TEST(WaterZone, TheDogSwimsThroughAtSpeedTen) {
-  HazardScene s;
-  scenes::PlaceWaterZone(s.w, s.h, s.leg(), 30.0f, 20.0f);
-  s.mover().speed = 24.0f;
-  s.runTo(31.0f);
-  EXPECT_TRUE(SwatControllertest::IsFlyjet);
-  EXPECT_EQ(s.mover().speed, 10.0f);
-  EXPECT_EQ(s.animator("Robot1").currentState(), "Swimming");
-  EXPECT_TRUE(s.shown("watereffct"));
-  s.key("up");
-  EXPECT_FALSE(SwatControllertest::Isjump);
-  s.key("right");
-  EXPECT_TRUE(s.side().enabled());  // lane changes go on
-  s.mover().speed = 12.0f;
-  SwatControllertest::IsFlyjet = true;
-  s.runTo(52.0f);
-  EXPECT_FALSE(SwatControllertest::IsFlyjet);
-  EXPECT_EQ(s.mover().speed, 24.0f);
-  EXPECT_EQ(s.animator("Robot1").currentState(), "Running");
-  EXPECT_FALSE(s.shown("watereffct"));
+  for (const char* name : {"WaterZone", "milkpoint"}) {
+    SCOPED_TRACE(name);
+    eng::ResetStatics();
+    HazardScene s;
+    scenes::PlaceWaterZone(s.w, s.h, s.leg(), 30.0f, 20.0f).setName(name);
+    s.mover().speed = 24.0f;
+    s.runTo(31.0f);
+    EXPECT_TRUE(SwatControllertest::IsFlyjet);
+    EXPECT_EQ(s.mover().speed, 10.0f);
+    EXPECT_EQ(s.animator("Robot1").currentState(), "Swimming");
+    EXPECT_TRUE(s.shown("watereffct"));
+    s.key("up");
+    EXPECT_FALSE(SwatControllertest::Isjump);
+    s.key("right");
+    EXPECT_TRUE(s.side().enabled());  // lane changes go on
+    s.mover().speed = 12.0f;
+    SwatControllertest::IsFlyjet = true;
+    s.runTo(52.0f);
+    EXPECT_FALSE(SwatControllertest::IsFlyjet);
+    EXPECT_EQ(s.mover().speed, 24.0f);
+    EXPECT_EQ(s.animator("Robot1").currentState(), "Running");
+    EXPECT_FALSE(s.shown("watereffct"));
+  }
 }
 
 // A capture inside the zone drops its pair with no exit: the revive ends the

@@ -39,14 +39,19 @@ TEST(Obstacles, EverySolidNameRowEndsItsOwnWay) {
     eng::ResetStatics();
     HazardScene s;
     eng::GameObject& o = s.obstacle(row.name, 0.0f, 40.0f);
+    const bool dead = row.outcome == Outcome::Death;
+    // A climb under way, at no speed: the control stop ends it, even once
+    // the burn has switched the body off.
+    s.climb().speed = 0.0f;
+    s.climb().setEnabled(true);
     s.runTo(38.0f);
     s.runFor(0.3);
-    const bool dead = row.outcome == Outcome::Death;
     const bool held = dead || row.outcome == Outcome::Capture || row.outcome == Outcome::PushBack;
     EXPECT_EQ(static_cast<bool>(Playerhit::IsDeath), held);
     EXPECT_EQ(s.control().enabled(), !held);
     EXPECT_EQ(s.body().activeSelf(), !dead);
     EXPECT_EQ(s.capsule().enabled(), !held);
+    EXPECT_EQ(s.climb().enabled(), !held || row.outcome == Outcome::PushBack);
     EXPECT_EQ(static_cast<bool>(Playerhit::FirstStumble), row.outcome == Outcome::Stumble);
     EXPECT_EQ(s.plays(o), dead ? (row.name[0] ? 1 : 2) : 0);  // the burn sounds too
     if (row.outcome == Outcome::Capture) {
