@@ -18,7 +18,8 @@ void BuildLevel8(eng::World& w) {
   PlaceStreetLife(w);
   const MissionGroup group = ChosenMissionGroup();
   if (group == MissionGroup::Cars) {
-    BuildParkedCar(w, {{-9.0f, 0.55f, -2.0f}, CarDriver::Gun, "RobbaryCar_Player", s.shot});
+    const ParkedCar taken = BuildParkedCar(w, {{-9.0f, 0.55f, -2.0f}, CarDriver::Gun, "RobbaryCar_Player", s.shot});
+    if (taken.car) TagForTraffic(*taken.car);
     BuildRobberyChase(w, {-9.0f, 0.55f, 25.0f}, 2.0f, 200.0f, {-9.0f, 2.0f, 80.0f}, {60.0f, 10.0f, 240.0f});
   } else {
     PlaceKillCountStreet(w, s, {-5.2f, 0.0f, -7.8f});

@@ -44,6 +44,11 @@ GameObject& BuildTrafficCar(eng::World& w, const std::string& name, const std::v
   return car;
 }
 
+void TagForTraffic(GameObject& car) {
+  car.setTag("car");
+  for (eng::Collider* c : car.GetComponentsInChildren<eng::Collider>(true)) c->gameObject().setTag("car");
+}
+
 namespace {
 
 void trafficLight(eng::World& w, const Vector3& at) {

@@ -34,6 +34,10 @@ struct StreetLifeSetup {
 
 void PlaceStreetLife(eng::World& w, const StreetLifeSetup& setup = {});
 
+// Tags a player's car "car" with every collider it carries, so traffic
+// waits behind it and a knock from it is a bump.
+void TagForTraffic(eng::GameObject& car);
+
 // One traffic car at the ring's `points` from point `first` on.
 eng::GameObject& BuildTrafficCar(eng::World& w, const std::string& name, const std::vector<eng::Vector3>& ring,
                                  size_t first, const eng::Vector3& at);
