@@ -35,13 +35,23 @@ std::string ReadAll(const fs::path& p) {
   return s.str();
 }
 
-// A folder of this process's own, in memory when the machine has one.
-const fs::path& Folder() {
-  static const fs::path folder = [] {
+// A folder of this process's own, in memory when the machine has one;
+// removed when the run ends.
+struct OwnFolder {
+  fs::path path;
+  OwnFolder() {
     fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    return base / ("prefs_fuzz." + std::to_string(::getpid()));
-  }();
-  return folder;
+    path = base / ("prefs_fuzz." + std::to_string(::getpid()));
+  }
+  ~OwnFolder() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+};
+
+const fs::path& Folder() {
+  static const OwnFolder folder;
+  return folder.path;
 }
 
 bool SameFloat(float a, float b) {

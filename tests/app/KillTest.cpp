@@ -6,9 +6,11 @@
 // value): a kill leaves a whole old or whole new store, never a mix or a
 // rollback.
 //
-// The script is a parameter: GAME_KILL_SCRIPT=BUILD:PATH (PATH under the
-// source tree) plays that one instead of the table; GAME_KILL_COUNT sets the
-// kills a script (default 200, half fresh, half kept).
+// The scripts are the campaigns (playthrough/campaign_BUILD.txt) or, while
+// there are none, a few long playthroughs that save progress.
+// GAME_KILL_SCRIPT=BUILD:PATH (PATH absolute or under the source tree) plays
+// that one instead; GAME_KILL_COUNT sets the kills a script (default 200, 20
+// under the sanitizers; half fresh, half kept).
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -17,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <chrono>
@@ -56,6 +59,16 @@ std::vector<Campaign> Campaigns() {
     auto colon = s.find(':');
     if (colon != std::string::npos) return {{"chosen", s.substr(0, colon), s.substr(colon + 1)}};
   }
+  // The campaigns, playthrough/campaign_BUILD.txt, when there are any.
+  std::vector<Campaign> campaigns;
+  for (const auto& entry : fs::directory_iterator(std::string(GAME_SOURCE_DIR) + "/playthrough")) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with("campaign_") || !name.ends_with(".txt")) continue;
+    const std::string build = name.substr(9, name.size() - 13);
+    campaigns.push_back({"Campaign_" + build, build, "playthrough/" + name});
+  }
+  std::sort(campaigns.begin(), campaigns.end(), [](auto& a, auto& b) { return a.name < b.name; });
+  if (!campaigns.empty()) return campaigns;
   return {
       {"CityKills", "city", "playthrough/kills.txt"},
       {"DogRunToLevelEnd", "dog", "tests/scenes/scripts/dog_run_level_end.txt"},
@@ -63,17 +76,36 @@ std::vector<Campaign> Campaigns() {
   };
 }
 
+// Under the sanitizers a run is about five times slower, so fewer kills.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kDefaultKills = 20;
+#else
+constexpr int kDefaultKills = 200;
+#endif
+
 int KillCount() {
   const char* n = std::getenv("GAME_KILL_COUNT");
-  return n ? std::max(2, std::atoi(n)) : 200;
+  return n ? std::max(2, std::atoi(n)) : kDefaultKills;
 }
 
-// Keys that only go up as the game is played.
-std::vector<std::string> ProgressKeys() {
-  std::vector<std::string> keys = {std::string(SaveKeys::HighScore), std::string(SaveKeys::Openedlevels),
-                                   std::string(SaveKeys::MissionOpen)};
-  for (auto k : SaveKeys::OpenTournment) keys.emplace_back(k);
-  for (auto k : SaveKeys::MissionLevelOpen) keys.emplace_back(k);
+// Runs killed at once: half the machine, at least 4, at most 8.
+int Workers() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency() / 2), 4, 8); }
+
+// Keys that only go up as the game is played, each with the lowest value a
+// saved one may become: the level lists clamp a count past their last level
+// (or group) back to it when they open, which opens no less.
+struct ProgressKey {
+  std::string key;
+  const SaveKeys::ClampRule* rule = nullptr;
+  int Floor(int saved) const { return rule && saved > rule->highAbove ? rule->highValue : saved; }
+};
+
+std::vector<ProgressKey> ProgressKeys() {
+  std::vector<ProgressKey> keys = {{std::string(SaveKeys::HighScore)},
+                                   {std::string(SaveKeys::Openedlevels)},
+                                   {std::string(SaveKeys::MissionOpen), &SaveKeys::MissionOpenRule}};
+  for (auto k : SaveKeys::OpenTournment) keys.push_back({std::string(k)});
+  for (auto k : SaveKeys::MissionLevelOpen) keys.push_back({std::string(k), &SaveKeys::LevelOpenRule});
   return keys;
 }
 
@@ -122,8 +154,12 @@ std::map<std::string, std::string> Snapshot(const eng::PreferenceStore& store, c
   return values;
 }
 
+std::string ScriptPath(const Campaign& c) {
+  return c.script.starts_with("/") ? c.script : std::string(GAME_SOURCE_DIR) + "/" + c.script;
+}
+
 pid_t Start(const Campaign& c, const fs::path& folder) {
-  const std::string script = std::string(GAME_SOURCE_DIR) + "/" + c.script;
+  const std::string script = ScriptPath(c);
   const std::string prefs = (folder / "prefs.xml").string();
   const std::string trace = (folder / "trace.jsonl").string();
   const char* argv[] = {GAME_BINARY, "--build", c.build.c_str(), "--script", script.c_str(),
@@ -171,26 +207,17 @@ class StoreKill : public testing::TestWithParam<Campaign> {
 
 TEST_P(StoreKill, AKilledRunLeavesAWholeStoreThatNeverGoesBack) {
   const Campaign& c = GetParam();
-  ASSERT_TRUE(fs::is_regular_file(std::string(GAME_SOURCE_DIR) + "/" + c.script)) << c.script;
+  ASSERT_TRUE(fs::is_regular_file(ScriptPath(c))) << c.script;
 
-  // Whole runs: from nothing, then from the store that left.
+  // Whole runs: from nothing, then (beside the kills) from the store that left.
   const fs::path fresh = root_ / "whole-fresh", kept = root_ / "whole-kept";
   fs::create_directories(fresh);
   fs::create_directories(kept);
   std::chrono::microseconds wall[2];
   ASSERT_EQ(RunWhole(c, fresh, wall[0]), 0) << "the script must play cleanly";
   fs::copy_file(fresh / "prefs.xml", kept / "prefs.xml");
-  ASSERT_EQ(RunWhole(c, kept, wall[1]), 0);
-  const Written wroteFresh = PrefWrites(fresh / "trace.jsonl");
-  const Written wroteKept = PrefWrites(kept / "trace.jsonl");
-
-  eng::PreferenceStore start;
-  ASSERT_TRUE(start.Open((fresh / "prefs.xml").string()));
-  Written all = wroteFresh;
-  for (const auto& [k, v] : wroteKept) all[k].insert(v.begin(), v.end());
-  const std::map<std::string, std::string> keptStart = Snapshot(start, all);
-  for (const char* key : {"TotalCoins", "TotalKeys"})
-    if (wroteFresh.count(key) == 0) std::cout << c.name << ": the script writes no " << key << "\n";
+  int keptExit = -1;
+  std::thread keptRun([&] { keptExit = RunWhole(c, kept, wall[1]); });
 
   // The kill moments: seeded, spread over a whole run's wall time.
   std::vector<Kill> kills(static_cast<std::size_t>(KillCount()));
@@ -199,7 +226,7 @@ TEST_P(StoreKill, AKilledRunLeavesAWholeStoreThatNeverGoesBack) {
     kills[i].folder = root_ / ("kill-" + std::to_string(i));
     kills[i].kept = i % 2 == 1;
     kills[i].delay = std::chrono::microseconds(static_cast<std::int64_t>(
-        static_cast<double>(seed() >> 11) / 9007199254740992.0 * static_cast<double>(wall[kills[i].kept].count())));
+        static_cast<double>(seed() >> 11) / 9007199254740992.0 * static_cast<double>(wall[0].count())));
     fs::create_directories(kills[i].folder);
     if (kills[i].kept) fs::copy_file(fresh / "prefs.xml", kills[i].folder / "prefs.xml");
   }
@@ -219,8 +246,20 @@ TEST_P(StoreKill, AKilledRunLeavesAWholeStoreThatNeverGoesBack) {
     }
   };
   std::vector<std::thread> workers;
-  for (int n = 0; n < 4; ++n) workers.emplace_back(worker);
+  for (int n = 1; n < Workers(); ++n) workers.emplace_back(worker);
   for (auto& w : workers) w.join();
+  keptRun.join();
+  ASSERT_EQ(keptExit, 0) << "the script must play cleanly from a kept store";
+
+  const Written wroteFresh = PrefWrites(fresh / "trace.jsonl");
+  const Written wroteKept = PrefWrites(kept / "trace.jsonl");
+  eng::PreferenceStore start;
+  ASSERT_TRUE(start.Open((fresh / "prefs.xml").string()));
+  Written all = wroteFresh;
+  for (const auto& [k, v] : wroteKept) all[k].insert(v.begin(), v.end());
+  const std::map<std::string, std::string> keptStart = Snapshot(start, all);
+  for (const char* key : {"TotalCoins", "TotalKeys"})
+    if (wroteFresh.count(key) == 0) std::cout << c.name << ": the script writes no " << key << "\n";
 
   int leftTemporary = 0, noFile = 0, finished = 0;
   for (const Kill& k : kills) {
@@ -249,10 +288,10 @@ TEST_P(StoreKill, AKilledRunLeavesAWholeStoreThatNeverGoesBack) {
           << key << " = " << value << " was never written";
     }
     if (!k.kept) continue;
-    for (const std::string& key : ProgressKeys()) {
-      if (!start.HasKey(key)) continue;
-      EXPECT_TRUE(store.HasKey(key)) << key << " is gone";
-      EXPECT_GE(store.GetInt(key), start.GetInt(key)) << key << " went back";
+    for (const ProgressKey& p : ProgressKeys()) {
+      if (!start.HasKey(p.key)) continue;
+      EXPECT_TRUE(store.HasKey(p.key)) << p.key << " is gone";
+      EXPECT_GE(store.GetInt(p.key), p.Floor(start.GetInt(p.key))) << p.key << " went back";
     }
   }
   std::cout << c.name << ": whole runs " << wall[0].count() / 1000 << " and " << wall[1].count() / 1000 << " ms; " << kills.size() << " kills, " << finished
