@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Builds the ad configuration fuzz target with clang (libFuzzer + ASan/UBSan)
-# and runs it for a bounded time: fuzz/run.sh [SECONDS] (default 60).
+# Builds the libFuzzer targets with clang (libFuzzer + ASan/UBSan) and runs
+# each for a bounded time: fuzz/run.sh [SECONDS] (default 60 a target).
+#   adconfig_fuzz  the ad configuration readers and the cipher
+#   prefs_fuzz     the preference store's file reader
+#   script_fuzz    the runner's script parser
+# Each target keeps its corpus in build-fuzz/corpus-NAME, seeded from real files.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
 out="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
-mkdir -p "$out/obj" "$out/corpus"
+mkdir -p "$out/obj"
 flags=(-std=c++20 -O1 -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
        -I"$root" -isystem /usr/include/stb -w)
 srcs=("$root"/ads/AdConfigDocument.cpp "$root"/ads/CorvaneAds.cpp "$root"/ads/StringCipher.cpp
@@ -13,17 +17,27 @@ srcs=("$root"/ads/AdConfigDocument.cpp "$root"/ads/CorvaneAds.cpp "$root"/ads/St
       "$root"/engine/xml/XmlDocument.cpp)
 mapfile -t core < <(find "$root/engine" -name '*.cpp' -not -path '*/physics/*' -not -path '*/physics2d/*' \
   -not -path '*/nav/*' -not -path '*/vehicle/*' -not -path '*/xml/*')
-objs=()
-for s in "${srcs[@]}" "${core[@]}"; do
-  o="$out/obj/$(echo "${s#$root/}" | tr '/' '_').o"
-  f=("${flags[@]}")
+compile() {
+  local o="$out/obj/$(echo "${1#$root/}" | tr '/' '_').o"
+  local f=("${flags[@]}")
   # clang 14 cannot instrument coroutine frames for coverage; those files
   # get the sanitizers only.
-  if grep -q "co_await\|co_return" "$s"; then f=("${f[@]/-fsanitize=fuzzer-no-link,/-fsanitize=}"); fi
-  if [ ! -f "$o" ] || [ "$s" -nt "$o" ]; then clang++ "${f[@]}" -c "$s" -o "$o"; fi
-  objs+=("$o")
-done
-clang++ "${flags[@]}" -fsanitize=fuzzer "$root/fuzz/AdConfigFuzz.cpp" "${objs[@]}" \
-  -lpugixml -lcurl -lcrypto -lpthread -o "$out/adconfig_fuzz"
-cp -n "$root"/data/*.txt "$root"/data/*.xml "$out/corpus/" 2>/dev/null || true
-"$out/adconfig_fuzz" -max_total_time="$seconds" -max_len=8192 -timeout=10 "$out/corpus"
+  if grep -q "co_await\|co_return" "$1"; then f=("${f[@]/-fsanitize=fuzzer-no-link,/-fsanitize=}"); fi
+  if [ ! -f "$o" ] || [ "$1" -nt "$o" ]; then clang++ "${f[@]}" -c "$1" -o "$o"; fi
+  echo "$o"
+}
+objs=()
+for s in "${srcs[@]}" "${core[@]}"; do objs+=("$(compile "$s")"); done
+libs=(-lpugixml -lcurl -lcrypto -lpthread)
+clang++ "${flags[@]}" -fsanitize=fuzzer "$root/fuzz/AdConfigFuzz.cpp" "${objs[@]}" "${libs[@]}" -o "$out/adconfig_fuzz"
+clang++ "${flags[@]}" -fsanitize=fuzzer "$root/fuzz/PrefsFileFuzz.cpp" "${objs[@]}" "${libs[@]}" -o "$out/prefs_fuzz"
+clang++ "${flags[@]}" -fsanitize=fuzzer "$root/fuzz/ScriptFuzz.cpp" "$(compile "$root/app/Script.cpp")" \
+  -o "$out/script_fuzz"
+
+mkdir -p "$out/corpus-adconfig" "$out/corpus-prefs" "$out/corpus-script"
+cp -n "$root"/data/*.txt "$root"/data/*.xml "$out/corpus-adconfig/" 2>/dev/null || true
+cp -n "$root"/fuzz/seeds/*.xml "$out/corpus-prefs/" 2>/dev/null || true
+cp -n "$root"/playthrough/*.txt "$root"/tests/scenes/scripts/*.txt "$out/corpus-script/" 2>/dev/null || true
+"$out/adconfig_fuzz" -max_total_time="$seconds" -max_len=8192 -timeout=10 "$out/corpus-adconfig"
+"$out/prefs_fuzz" -max_total_time="$seconds" -max_len=8192 -timeout=10 "$out/corpus-prefs"
+"$out/script_fuzz" -max_total_time="$seconds" -max_len=8192 -timeout=10 "$out/corpus-script"
