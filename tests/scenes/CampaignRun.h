@@ -1,7 +1,7 @@
 #pragma once
-// A build's campaign (playthrough/campaign_BUILD.txt) played through the
-// runner from the start-up scene on a fresh store, as `game --build BUILD
-// --script ... --trace ...` plays it; what it showed is read back from the
+// A build's campaign (playthrough/campaign_BUILD.txt), or another script of
+// playthrough/, played through the runner from the start-up scene on a fresh
+// store, as `game --build BUILD --script ... --trace ...` plays it; what it showed is read back from the
 // trace: the scenes loaded, the result panels that showed (with the scene
 // they showed in) and the last value written to each saved key.
 #include <gtest/gtest.h>
@@ -42,12 +42,13 @@ inline const std::set<std::string>& ResultPanels() {
   return panels;
 }
 
-inline CampaignRun PlayCampaign(const std::string& build, float frameTime = 1.0f / 60.0f) {
+// Plays playthrough/`file` in `build`.
+inline CampaignRun PlayScriptOf(const std::string& build, const std::string& file, float frameTime = 1.0f / 60.0f) {
   const std::filesystem::path trace =
-      std::filesystem::temp_directory_path() / ("campaign_" + build + "_" + std::to_string(::getpid()) + ".jsonl");
+      std::filesystem::temp_directory_path() / (build + "_" + std::to_string(::getpid()) + ".jsonl");
   app::RunnerOptions o;
   o.build = build;
-  o.scriptText = ReadPlaythrough("campaign_" + build + ".txt");
+  o.scriptText = ReadPlaythrough(file);
   o.traceFile = trace.string();
   o.frameTime = frameTime;
   o.memoryPrefs = true;
@@ -88,6 +89,10 @@ inline CampaignRun PlayCampaign(const std::string& build, float frameTime = 1.0f
   run.json = bytes.str();
   std::filesystem::remove(trace);
   return run;
+}
+
+inline CampaignRun PlayCampaign(const std::string& build, float frameTime = 1.0f / 60.0f) {
+  return PlayScriptOf(build, "campaign_" + build + ".txt", frameTime);
 }
 
 }  // namespace scenetest

@@ -116,6 +116,26 @@ TEST_P(CampaignTest, FrameRateChangesNoSceneResultOrProgress) {
   }
 }
 
+// The tour tools/run.sh plays: the city menus and a won level, then a dog run
+// to its level end.
+TEST(Tour, ShowsTheMenusAWonLevelAndADogRun) {
+  const CampaignRun city = scenetest::PlayScriptOf("city", "tour_city.txt");
+  EXPECT_EQ(city.exitCode, 0) << city.err;
+  EXPECT_EQ(city.scenes, (Strings{"GameStart", "MainMenu", "MissionSelection", "LevelSelection", "Level3", "MainMenu"}));
+  EXPECT_EQ(city.results, Strings{"Level3: success"});
+  const CampaignRun dog = scenetest::PlayScriptOf("dog", "tour_dog.txt");
+  EXPECT_EQ(dog.exitCode, 0) << dog.err;
+  EXPECT_EQ(dog.scenes, (Strings{"GameStart", "MainMenu", "LevelSelection", "Dog Run1", "MainMenu"}));
+  EXPECT_EQ(dog.results, (Strings{"Dog Run1: successcontent", "Dog Run1: failed"}));
+  EXPECT_NE(dog.json.find(R"("kind":"quit")"), std::string::npos);
+  // Paced to real time, its frames take about a minute.
+  auto frames = [](const std::string& json) {
+    const size_t at = json.rfind(R"("frame":)");
+    return at == std::string::npos ? 0.0 : std::stod(json.substr(at + 8));
+  };
+  EXPECT_NEAR((frames(city.json) + frames(dog.json)) / 60.0, 60.0, 10.0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Builds, CampaignTest, ::testing::Values("city", "dog", "screens"),
                          [](const auto& info) { return info.param; });
 
