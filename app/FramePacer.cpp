@@ -13,7 +13,7 @@ bool FramePacer::transfersUnderWay(eng::World& world) {
 }
 
 void FramePacer::BeforeFrame(eng::World& world) {
-  busyAtStart_ = transfersUnderWay(world);
+  busyAtStart_ = always_ || transfersUnderWay(world);
   if (busyAtStart_ && !pacing_) frameStart_ = Clock::now();
 }
 

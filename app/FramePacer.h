@@ -9,6 +9,7 @@
 //   followed by unpaced frames until game time has caught up.
 // - Frames with no transfer under way are not paced: offline runs go as fast
 //   as the machine allows, and a new busy stretch starts its count afresh.
+// - PaceAlways paces every frame, as on a phone (the tour a person watches).
 #include <chrono>
 #include <cstdint>
 
@@ -25,6 +26,8 @@ class FramePacer {
   // Around each frame of the world.
   void BeforeFrame(eng::World& world);
   void AfterFrame(eng::World& world);
+  // Every frame from now on is paced, transfer or not.
+  void PaceAlways() { always_ = true; }
 
   // Frames paced so far.
   uint64_t pacedFrames() const { return paced_; }
@@ -34,6 +37,7 @@ class FramePacer {
   static bool transfersUnderWay(eng::World& world);
 
   float frameTime_;
+  bool always_ = false;
   bool busyAtStart_ = false;
   bool pacing_ = false;
   Clock::time_point frameStart_;

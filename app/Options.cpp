@@ -39,6 +39,7 @@ void describe(CLI::App& cli, RunnerOptions& o) {
   cli.add_option("--data", o.dataDir, "streaming-assets and resources folder (default: the game's data folder)")
       ->type_name("DIR");
   cli.add_flag("--online", o.online, "the network is reachable (default: offline)");
+  cli.add_flag("--real-time", o.realTime, "pace every frame to real time, as on a phone");
 }
 
 }  // namespace

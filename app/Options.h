@@ -23,6 +23,7 @@ struct RunnerOptions {
   bool memoryPrefs = false;    // keep the preference store in memory only
   std::string dataDir;         // streaming assets and resources
   bool online = false;
+  bool realTime = false;       // pace every frame to real time
   bool printTrace = true;
   bool keepTrace = false;      // also keep the readable trace in RunResult (tests)
 };

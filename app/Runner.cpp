@@ -211,6 +211,7 @@ RunResult RunGame(const RunnerOptions& options, std::ostream& out, std::ostream&
   world.SetBuild(std::move(build));
   world.LoadSceneNow(0);
   ScriptPlayer player(world, options.frameTime, err, [&] { json.Flush(); });
+  if (options.realTime) player.PaceToRealTime();
   player.RunFrame();
   player.Play(ParseScript(scriptText));
   world.prefs().Flush();

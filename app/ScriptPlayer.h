@@ -43,6 +43,7 @@ class ScriptPlayer {
   int errors() const { return errors_; }
   bool quit() const;
   const FramePacer& pacer() const { return pacer_; }
+  void PaceToRealTime() { pacer_.PaceAlways(); }
 
  private:
   void frames(int n);

@@ -287,20 +287,30 @@ TEST(Runner, CommandLineOptionsTable) {
     EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
   }
   const char* all[] = {"game", "--script", "s.txt", "--trace", "t.jsonl", "--build", "dog", "--frame-time", "0.02",
-                       "--prefs", "p.xml", "--data", "d", "--online"};
+                       "--prefs", "p.xml", "--data", "d", "--online", "--real-time"};
   app::RunnerOptions o;
   bool help = true;
   std::ostringstream err;
-  ASSERT_TRUE(app::ParseArguments(14, all, o, help, err)) << err.str();
+  ASSERT_TRUE(app::ParseArguments(15, all, o, help, err)) << err.str();
   EXPECT_FALSE(help);
   EXPECT_EQ(o.scriptFile + o.traceFile + o.build + o.prefsFile + o.dataDir, "s.txtt.jsonldogp.xmld");
   EXPECT_FLOAT_EQ(o.frameTime, 0.02f);
   EXPECT_TRUE(o.online);
+  EXPECT_TRUE(o.realTime);
   std::ostringstream help_text;
   app::PrintHelp(help_text);
   for (const char* word : {"--script FILE", "--frame-time SECONDS", "--online", "touchdown ID X Y", "hold OBJECT",
                            "drag OBJECT DX DY", "joystick NAME release", "city, dog, screens"})
     EXPECT_NE(help_text.str().find(word), std::string::npos) << word;
+}
+
+TEST(Runner, RealTimePacesEveryFrameOffline) {
+  app::RunnerOptions o;
+  o.scriptText = "frames 5\n";
+  o.frameTime = 0.0001f;
+  EXPECT_EQ(RunWith(o).pacedFrames, 0u);
+  o.realTime = true;
+  EXPECT_EQ(RunWith(o).pacedFrames, 6u);  // the first frame and five more
 }
 
 TEST(Runner, SameScriptSameTraceFile) {

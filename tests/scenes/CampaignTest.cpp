@@ -1,0 +1,142 @@
+// Each build's campaign played from the start-up scene through the menus on a
+// fresh store: the scenes it loads, the result panels it shows and the
+// progress it saves; the same campaign gives the same JSON trace byte for
+// byte, and the same scenes, results and progress at 30, 60 and 120 frames a
+// second.
+#include <gtest/gtest.h>
+
+#include "CampaignRun.h"
+
+namespace {
+
+using scenetest::CampaignRun;
+using scenetest::PlayCampaign;
+using Strings = std::vector<std::string>;
+
+struct Campaign {
+  std::string build;
+  Strings scenes;
+  Strings results;
+  std::map<std::string, std::string> saved;  // a key's last value
+};
+
+// The menu round between two levels of the city build.
+Strings CityMenus() { return {"MainMenu", "MissionSelection", "LevelSelection"}; }
+
+Strings CityScenes() {
+  Strings s{"GameStart"};
+  for (const char* level : {"Level1", "Level3", "Level3", "Level5", "Level8", "Level5", "Level8", "Level2", "Level3",
+                            "Level5", "Level6", "Level7"}) {
+    if (std::string(level) != "Level3" || s.back() != "Level3") {
+      const Strings menus = CityMenus();
+      s.insert(s.end(), menus.begin(), menus.end());
+    }
+    s.push_back(level);
+  }
+  s.push_back("MainMenu");
+  return s;
+}
+
+const std::vector<Campaign>& Campaigns() {
+  static const std::vector<Campaign> all{
+      {"city",
+       CityScenes(),
+       // By the clock, by defeat, then one win of every mission kind.
+       {"Level1: timesup", "Level3: failed", "Level3: success", "Level5: success", "Level8: success",
+        "Level5: RateusDia", "Level5: success", "Level8: success", "Level2: success", "Level3: success",
+        "Level5: success", "Level6: success", "Level7: success"},
+       // Level buttons k + 2 open after the level of button k; no group finished.
+       {{"Missio1_levelOpen", "9"},
+        {"Missio2_levelOpen", "9"},
+        {"Missio3_levelOpen", "8"},
+        {"MissionOpen", "1"},
+        {"SelectedPlayer", "2"}}},
+      {"dog",
+       {"GameStart", "MainMenu", "LevelSelection", "Dog Run1", "MainMenu", "LevelSelection", "Dog Run1", "MainMenu",
+        "LevelSelection", "Tournament1", "MainMenu", "LevelSelection", "Tournament1", "MainMenu", "LevelSelection",
+        "Quick Race", "MainMenu"},
+       {"Dog Run1: successcontent", "Dog Run1: failed", "Dog Run1: failed", "Tournament1: successs",
+        "Tournament1: failed", "Tournament1: failed", "Quick Race: successs", "Quick Race: failed"},
+       // The level end opens the second level; the lost run banks its 11 coins
+       // and the two race wins 300 each; the tournament win raises its stage.
+       {{"Openedlevels", "2"},
+        {"OpenTournment1", "1"},
+        {"OpenTournment2", "0"},
+        {"UnlockTournment1", "0"},
+        {"HighScore", "95"},
+        {"TotalCoins", "611"},
+        {"TotalKeys", "2"}}},
+      {"screens",
+       {"GameStart", "MainMenu", "MissionSelection", "HorseSelection", "AnimationScene", "MainMenu",
+        "MissionThreeSelection", "Heli1", "MissionFourSelection", "jet1", "MissionFifthSelection", "Enemies1",
+        "MissionTwoSelection", "Truck1", "CarSceneSelection", "Car1", "HorselevelSelection", "Horse1",
+        "HorselevelSelection", "MainMenu"},
+       {},
+       // Each list's first level open; a kill pays 100.
+       {{"Heli1", "1"}, {"jet1", "1"}, {"enemy1", "1"}, {"Truck1", "1"}, {"Carpref", "1"}, {"Horse1", "1"}, {"Cash", "100"}}},
+  };
+  return all;
+}
+
+const Campaign& CampaignOf(const std::string& build) {
+  for (const Campaign& c : Campaigns())
+    if (c.build == build) return c;
+  throw std::out_of_range(build);
+}
+
+class CampaignTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(CampaignTest, PlaysItsLevelsAndSavesItsProgress) {
+  const Campaign& want = CampaignOf(GetParam());
+  const CampaignRun run = PlayCampaign(want.build);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.scenes, want.scenes);
+  EXPECT_EQ(run.results, want.results);
+  for (const auto& [key, value] : want.saved) EXPECT_EQ(run.saved.count(key) ? run.saved.at(key) : "-", value) << key;
+}
+
+TEST_P(CampaignTest, SameCampaignSameTraceBytes) {
+  const CampaignRun first = PlayCampaign(GetParam());
+  const CampaignRun second = PlayCampaign(GetParam());
+  ASSERT_FALSE(first.json.empty());
+  EXPECT_TRUE(first.json == second.json) << "the JSON traces differ";
+}
+
+// The campaigns leave margins round every score tick and coin line, so even
+// "HighScore" and "TotalCoins" come out exact at every frame rate.
+TEST_P(CampaignTest, FrameRateChangesNoSceneResultOrProgress) {
+  const CampaignRun at60 = PlayCampaign(GetParam(), 1.0f / 60.0f);
+  for (float frameTime : {1.0f / 30.0f, 1.0f / 120.0f}) {
+    SCOPED_TRACE(1.0f / frameTime);
+    const CampaignRun run = PlayCampaign(GetParam(), frameTime);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.scenes, at60.scenes);
+    EXPECT_EQ(run.results, at60.results);
+    EXPECT_EQ(run.saved, at60.saved);
+  }
+}
+
+// The tour tools/run.sh plays: the city menus and a won level, then a dog run
+// to its level end.
+TEST(Tour, ShowsTheMenusAWonLevelAndADogRun) {
+  const CampaignRun city = scenetest::PlayScriptOf("city", "tour_city.txt");
+  EXPECT_EQ(city.exitCode, 0) << city.err;
+  EXPECT_EQ(city.scenes, (Strings{"GameStart", "MainMenu", "MissionSelection", "LevelSelection", "Level3", "MainMenu"}));
+  EXPECT_EQ(city.results, Strings{"Level3: success"});
+  const CampaignRun dog = scenetest::PlayScriptOf("dog", "tour_dog.txt");
+  EXPECT_EQ(dog.exitCode, 0) << dog.err;
+  EXPECT_EQ(dog.scenes, (Strings{"GameStart", "MainMenu", "LevelSelection", "Dog Run1", "MainMenu"}));
+  EXPECT_EQ(dog.results, (Strings{"Dog Run1: successcontent", "Dog Run1: failed"}));
+  EXPECT_NE(dog.json.find(R"("kind":"quit")"), std::string::npos);
+  // Paced to real time, its frames take about a minute.
+  auto frames = [](const std::string& json) {
+    const size_t at = json.rfind(R"("frame":)");
+    return at == std::string::npos ? 0.0 : std::stod(json.substr(at + 8));
+  };
+  EXPECT_NEAR((frames(city.json) + frames(dog.json)) / 60.0, 60.0, 10.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, CampaignTest, ::testing::Values("city", "dog", "screens"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
