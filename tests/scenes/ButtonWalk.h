@@ -1,8 +1,10 @@
 #pragma once
 // A breadth-first walk over the buttons, toggles and the Back key of a build.
 //
-// - A state is the list of presses from the build's start-up scene (after its
-//   first frame, as the runner starts). Every state is reached by a fresh
+// - A state is the list of steps from the build's start-up scene (after its
+//   first frame, as the runner starts, and its settle frames); every other
+//   scene of the build, loaded directly, starts a walk too, since some are
+//   reached only by a load. Every state is reached by a fresh
 //   replay: program statics reset, a new world with an empty in-memory store.
 //   After every press the replay runs kSettleFrames frames on the engine's
 //   clock.
@@ -42,12 +44,12 @@
 #include <string>
 #include <vector>
 
-#include "ScriptFiles.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Program.h"
 #include "engine/core/World.h"
+#include "engine/scene/Build.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -108,13 +110,17 @@ class ButtonWalk {
   static constexpr int kSettleFrames = 60;
   static constexpr int kLongestWaitFrames = 15 * 30;
 
-  ButtonWalk(std::string build, int maxDepth, int maxStates, std::vector<WalkException> exceptions)
-      : build_(std::move(build)), maxDepth_(maxDepth), maxStates_(maxStates), exceptions_(std::move(exceptions)) {}
+  ButtonWalk(eng::Build build, int maxDepth, int maxStates, std::vector<WalkException> exceptions)
+      : scenes_(std::move(build)),
+        build_(scenes_.name),
+        maxDepth_(maxDepth),
+        maxStates_(maxStates),
+        exceptions_(std::move(exceptions)) {}
 
   WalkReport Run() {
     std::deque<WalkPath> open{WalkPath{}};
     // Every scene of the build is a start too: some are only reached by a load.
-    for (int i = 1; i < scenes::MakeBuild(build_).count(); ++i) open.push_back({WalkPress{"", 0, false, false, i}});
+    for (int i = 1; i < scenes_.count(); ++i) open.push_back({WalkPress{"", 0, false, false, i}});
     std::set<std::string> seen;
     while (!open.empty() && report_.states < maxStates_) {
       WalkPath path = open.front();
@@ -315,7 +321,9 @@ class ButtonWalk {
       const bool sound = e.kind == "audio" && e.text.find(": buttonSound") == std::string::npos;
       if (rp->marking && (sound || seenKinds.count(e.kind))) rp->events.push_back(e.kind + " " + e.text);
     });
-    StartBuild(*r.world, build_);
+    r.world->SetBuild(scenes_);
+    r.world->LoadSceneNow(0);
+    r.world->RunFrame(1.0f / 60.0f);
     r.world->RunFrames(kSettleFrames, kFrame);
     for (const WalkPress& p : path) Step(*r.world, p);
     r.record->marking = true;
@@ -346,6 +354,7 @@ class ButtonWalk {
     return nullptr;
   }
 
+  eng::Build scenes_;
   std::string build_;
   int maxDepth_, maxStates_;
   std::vector<WalkException> exceptions_;

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "ButtonWalk.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
+#include "scenes/Builds.h"
 
 namespace {
 
@@ -67,7 +70,7 @@ class ButtonWalkTest : public ::testing::TestWithParam<WalkCase> {};
 
 TEST_P(ButtonWalkTest, EveryPressShowsAndNothingIsMissing) {
   const WalkCase c = GetParam();
-  const scenetest::WalkReport report = ButtonWalk(c.build, c.depth, c.states, kIdlePresses).Run();
+  const scenetest::WalkReport report = ButtonWalk(scenes::MakeBuild(c.build), c.depth, c.states, kIdlePresses).Run();
   std::string faults;
   for (const std::string& f : report.faults) faults += f + "\n";
   EXPECT_TRUE(report.faults.empty()) << faults;
@@ -80,5 +83,52 @@ INSTANTIATE_TEST_SUITE_P(Builds, ButtonWalkTest,
                          ::testing::Values(WalkCase{"city", 8, 60}, WalkCase{"dog", 8, 150},
                                            WalkCase{"screens", 8, 150}),
                          [](const auto& info) { return std::string(info.param.build); });
+
+// A two-screen build with one control of each kind the walk must tell apart.
+eng::Build ProbeBuild() {
+  auto button = [](eng::World& w, const char* name, std::function<void()> click) {
+    auto* b = w.CreateObject(name).AddComponent<eng::Button>();
+    if (click) b->onClick.AddListener(std::move(click));
+  };
+  eng::Build b;
+  b.name = "probe";
+  b.scenes.push_back({"Menu", [button](eng::World& w) {
+                        eng::GameObject& box = w.CreateObject("Box");
+                        box.SetActive(false);
+                        eng::Ref<eng::GameObject> shown(&box);
+                        button(w, "Go", [&w] { w.RequestLoad("Next"); });
+                        button(w, "Show", [shown] { shown->SetActive(true); });
+                        button(w, "Dead", {});
+                        button(w, "Idle", {});
+                        button(w, "Broken", [&w] { w.RequestLoad("Nowhere"); });
+                        auto* hold = w.CreateObject("Hold").AddComponent<eng::EventTrigger>();
+                        hold->trigger(eng::EventTriggerType::PointerDown).AddListener([shown](const auto&) {
+                          shown->SetActive(true);
+                        });
+                        hold->trigger(eng::EventTriggerType::PointerUp).AddListener([shown](const auto&) {
+                          shown->SetActive(false);
+                        });
+                      }});
+  b.scenes.push_back({"Next", [button](eng::World& w) {
+                        button(w, "Back", [&w] { w.RequestLoad("Menu"); });
+                        button(w, "Stuck", {});
+                      }});
+  return b;
+}
+
+TEST(ButtonWalkProbe, ReportsDeadPressesAndMissingScenesButNotListedIdleOnes) {
+  const std::vector<WalkException> idle = {{"probe", {"Menu"}, "Idle", "a rule says so"}};
+  const scenetest::WalkReport report = ButtonWalk(ProbeBuild(), 3, 20, idle).Run();
+  const std::vector<std::string> expected = {
+      "probe Menu: Dead does nothing (after (start))",
+      "probe log: SceneManager: no scene named Nowhere (at Broken)",
+      "probe Menu: Broken does nothing (after (start))",
+      "probe Next: Stuck does nothing (after load 1)",
+  };
+  EXPECT_EQ(report.faults, expected);
+  EXPECT_TRUE(report.known.empty());
+  // Menu and Next; Next through Go is the screen its load opened.
+  EXPECT_EQ(report.states, 2);
+}
 
 }  // namespace
