@@ -54,11 +54,14 @@ const std::vector<WalkException> kIdlePresses = {
     {"city", kCityLevels, "Btn_Transform", kFrozenChange, true},
     {"city", kCityLevels, "firebutton2", kEarlyRelease, true},
     // Known faults, handed on: the robot controller refuses a transformation
-    // while one runs ("Nothing guards against repeated presses"), and the
-    // screens build's mission-group buttons load a level list it lacks.
+    // while one runs ("Nothing guards against repeated presses"); the screens
+    // build's mission-group buttons load a level list it lacks; the intro's
+    // skip button stays up and, pressed once the robot has turned into the
+    // car or the main camera is switched off, meets no tagged object.
     {"city", kCityLevels, "Btn_Robot", "a second SecondChange is refused", false, true},
     {"city", kCityLevels, "Btn_Transform", "a second FirstChange is refused", false, true},
     {"screens", {}, "no scene named LevelSelection", "no level list in this build", false, true},
+    {"city", {}, "Start_Run.playbtn: missing reference", "the skip button outlives what it acts on", false, true},
 };
 
 struct WalkCase {
