@@ -4,10 +4,10 @@
 // - A state is the list of steps from the build's start-up scene (after its
 //   first frame, as the runner starts, and its settle frames); every other
 //   scene of the build, loaded directly, starts a walk too, since some are
-//   reached only by a load. Every state is reached by a fresh
-//   replay: program statics reset, a new world with an empty in-memory store.
-//   After every press the replay runs kSettleFrames frames on the engine's
-//   clock.
+//   reached only by a load. Every state is reached by a fresh replay:
+//   program statics reset, a new world with an empty in-memory store and no
+//   network. After every step the replay runs kSettleFrames frames of kFrame
+//   on the engine's clock.
 // - At a state the walk lists the live controls: every active object whose
 //   Button, Toggle or pointer-event trigger would take a press (enabled,
 //   interactable, not blocked by a canvas group), in creation order, and the
@@ -26,8 +26,8 @@
 //   was met already. A press that changes nothing is reported as dead; the
 //   Back key is walked on every screen but only screens that answer it
 //   change anything, so a still Back key is not reported. A screen that
-//   moves on by itself within the settle frames (a timed load) is walked on
-//   from where it went.
+//   moves on by itself (a timed load, a run that ends) within
+//   kLongestWaitFrames is walked on from where it went.
 // - Every replay's log lines are searched for a missing scene, object,
 //   operation, routine or reference.
 // - Work is bounded: at most maxStates states are opened per build.
@@ -40,13 +40,11 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Program.h"
 #include "engine/core/World.h"
 #include "engine/scene/Build.h"
@@ -108,7 +106,7 @@ class ButtonWalk {
  public:
   static constexpr float kFrame = 1.0f / 30.0f;
   static constexpr int kSettleFrames = 60;
-  static constexpr int kLongestWaitFrames = 15 * 30;
+  static constexpr int kLongestWaitFrames = 11 * 30;  // past the 10 s delayed loads
 
   ButtonWalk(eng::Build build, int maxDepth, int maxStates, std::vector<WalkException> exceptions)
       : scenes_(std::move(build)),
@@ -151,7 +149,11 @@ class ButtonWalk {
         }
       }
       ++report_.states;
-      if (std::getenv("WALK_VERBOSE")) std::printf("state %s: %s\n", scene.c_str(), PathLabel(path).c_str());
+      if (std::getenv("WALK_VERBOSE")) {
+        std::printf("state %s: %s:", scene.c_str(), PathLabel(path).c_str());
+        for (const WalkPress& c : controls) std::printf(" %s", c.Label().c_str());
+        std::printf("\n");
+      }
       for (const WalkPress& press : controls) {
         WalkPath next = path;
         next.push_back(press);

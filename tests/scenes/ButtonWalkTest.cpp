@@ -64,6 +64,14 @@ const std::vector<WalkException> kIdlePresses = {
     {"city", {}, "Start_Run.playbtn: missing reference", "the skip button outlives what it acts on", false, true},
 };
 
+// Unoptimised and sanitised builds run the levels several times slower; there
+// the walk opens fewer states, so each build stays well inside a minute.
+#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
+constexpr int kSlowBuild = 2;
+#else
+constexpr int kSlowBuild = 1;
+#endif
+
 struct WalkCase {
   const char* build;
   int depth, states;
@@ -73,7 +81,8 @@ class ButtonWalkTest : public ::testing::TestWithParam<WalkCase> {};
 
 TEST_P(ButtonWalkTest, EveryPressShowsAndNothingIsMissing) {
   const WalkCase c = GetParam();
-  const scenetest::WalkReport report = ButtonWalk(scenes::MakeBuild(c.build), c.depth, c.states, kIdlePresses).Run();
+  ButtonWalk walk(scenes::MakeBuild(c.build), c.depth, c.states / kSlowBuild, kIdlePresses);
+  const scenetest::WalkReport report = walk.Run();
   std::string faults;
   for (const std::string& f : report.faults) faults += f + "\n";
   EXPECT_TRUE(report.faults.empty()) << faults;
