@@ -464,15 +464,16 @@ TEST(ContactEvents, LeavingALargeTriggerFromDeepInsideExitsOnTheStepItClearsTheF
     car.transform().setPosition({0.12f * static_cast<float>(step), 0, 0});
     if (step == 30) ball.transform().setPosition({0, 0, 9});
     s.log.clear();
-    hall.recordStay = false;
     const int staysBefore = hall.stays;
     s.Steps(1);
     for (const std::string& line : s.log)
       if (line.starts_with("hall.TriggerExit(")) exits[line] = step;
     const int inside = 3 - static_cast<int>(exits.size());
-    if (step > 1) EXPECT_EQ(hall.stays - staysBefore, inside) << "step " << step;
+    if (step > 1) {
+      EXPECT_EQ(hall.stays - staysBefore, inside) << "step " << step;
+    }
   }
-  // The front sphere clears x = 5 at x > 5.5 (step 46), the back one 3 later (step 71).
+  // The front sphere clears x = 5 at x > 5.5 (step 46), the back one 3 behind it at step 71.
   EXPECT_EQ(exits, (std::map<std::string, int>{
                        {"hall.TriggerExit(ball)", 30}, {"hall.TriggerExit(front)", 46}, {"hall.TriggerExit(back)", 71}}));
 }
