@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsObjects.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -54,7 +55,47 @@ bool PhysicsObjects::Filter::needBroadphaseCollision(btBroadphaseProxy* p0, btBr
                            *static_cast<const btCollisionObject*>(p1->m_clientObject));
 }
 
+void PhysicsObjects::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
+  auto& own = static_cast<Dispatcher&>(d);
+  if (pair.m_algorithm && own.objects->stillInside(pair, own.manifolds)) return;
+  btCollisionDispatcher::defaultNearCallback(pair, d, info);
+}
+
+bool PhysicsObjects::stillInside(const btBroadphasePair& pair, btManifoldArray& manifolds) const {
+  const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  const auto boxTrigger = [&](const btCollisionObject& o) {
+    return o.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE && isTrigger(o);
+  };
+  const btCollisionObject* box = boxTrigger(*a) ? a : boxTrigger(*b) ? b : nullptr;
+  if (!box) return false;
+  const btCollisionObject* other = box == a ? b : a;
+  btVector3 lo, hi;
+  other->getCollisionShape()->getAabb(other->getWorldTransform(), lo, hi);
+  const btTransform& frame = box->getWorldTransform();
+  const btVector3 centre = frame.invXform((lo + hi) * 0.5f);
+  const btVector3 extents = frame.getBasis().absolute().transpose() * ((hi - lo) * 0.5f);
+  const btVector3 room = static_cast<const btBoxShape*>(box->getCollisionShape())->getHalfExtentsWithMargin() -
+                         btVector3(kWellInside, kWellInside, kWellInside);
+  for (int i = 0; i < 3; ++i)
+    if (std::fabs(centre[i]) + extents[i] > room[i]) return false;
+  manifolds.resize(0);
+  pair.m_algorithm->getAllContactManifolds(manifolds);
+  const btCollisionShape& shape = *other->getCollisionShape();
+  const int parts = shape.isCompound() ? static_cast<const btCompoundShape&>(shape).getNumChildShapes() : 1;
+  if (manifolds.size() != parts) return false;
+  for (int m = 0; m < manifolds.size(); ++m) {
+    const btPersistentManifold& man = *manifolds[m];
+    int i = 0;
+    while (i < man.getNumContacts() && man.getContactPoint(i).getDistance() >= 0.0f) ++i;
+    if (i == man.getNumContacts()) return false;
+  }
+  return true;
+}
+
 PhysicsObjects::PhysicsObjects() {
+  dispatcher.objects = this;
+  dispatcher.setNearCallback(&PhysicsObjects::NearCallback);
   filter.objects = this;
   dynamics.getPairCache()->setOverlapFilterCallback(&filter);
   dynamics.setGravity(btVector3(0, -9.81f, 0));

@@ -31,6 +31,8 @@
 //   dynamic body (one a nav agent drives counts); every pair needs a rigid body on at least one side
 //   (kinematic counts), so body-less static colliders, triggers among them,
 //   never pair; ignored layer pairs never pair.
+// - A trigger pair skips its narrow phase while its other side stays well
+//   inside the trigger's box (Dispatcher).
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -92,8 +94,21 @@ struct PhysicsObjects {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
   };
 
+  // Trigger pairs are read only as overlapping or not: one whose other side
+  // lies well inside the trigger's box, and whose every contact manifold
+  // already holds a penetrating point, keeps them without a narrow phase
+  // (Bullet would only find it penetrating again).
+  struct Dispatcher : btCollisionDispatcher {
+    PhysicsObjects* objects = nullptr;
+    btManifoldArray manifolds;  // reused by stillInside
+    using btCollisionDispatcher::btCollisionDispatcher;
+  };
+  static constexpr float kWellInside = 0.5f;  // more than anything moves in a step
+  static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info);
+  bool stillInside(const btBroadphasePair& pair, btManifoldArray& manifolds) const;
+
   btDefaultCollisionConfiguration config;
-  btCollisionDispatcher dispatcher{&config};
+  Dispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   // Static objects get their bounds where they move or change shape

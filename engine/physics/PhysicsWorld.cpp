@@ -42,6 +42,56 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
   }
 };
 
+// The objects whose broadphase bounds a ray crosses, as Bullet's own ray
+// test finds them, each with where the ray enters its shape's current bounds.
+struct RayObject {
+  btCollisionObject* object;
+  float enter;  // fraction of the ray
+  int uid;      // broadphase proxy id: a fixed order among equal entries
+};
+
+struct BoundsCollector : btBroadphaseRayCallback {
+  std::vector<RayObject>* out = nullptr;
+  btVector3 from, to;
+
+  BoundsCollector(const btVector3& f, const btVector3& t, std::vector<RayObject>& o) : out(&o), from(f), to(t) {
+    btVector3 dir = to - from;
+    dir.normalize();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+    }
+    m_lambda_max = dir.dot(to - from);
+  }
+  bool process(const btBroadphaseProxy* proxy) override {
+    auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    btVector3 lo, hi;
+    o->getCollisionShape()->getAabb(o->getWorldTransform(), lo, hi);
+    out->push_back({o, enterFraction(lo, hi), proxy->m_uniqueId});
+    return true;
+  }
+  // Slab test on the segment; 0 when it starts inside, past 1 when it misses.
+  float enterFraction(const btVector3& lo, const btVector3& hi) const {
+    float t0 = 0.0f, t1 = 1.0f;
+    for (int i = 0; i < 3; ++i) {
+      const float d = to[i] - from[i];
+      if (d == 0.0f) {
+        if (from[i] < lo[i] || from[i] > hi[i]) return 2.0f;
+        continue;
+      }
+      float a = (lo[i] - from[i]) / d, b = (hi[i] - from[i]) / d;
+      if (a > b) std::swap(a, b);
+      t0 = std::max(t0, a);
+      t1 = std::min(t1, b);
+      if (t0 > t1) return 2.0f;
+    }
+    return t0;
+  }
+};
+
+// How far past a shape's bounds Bullet's convex ray cast may still report a hit.
+constexpr float kBoundsSlack = 0.01f;
+
 bool gone(const Collider& c) { return c.destroyed() || c.gameObject().destroyed(); }
 
 }  // namespace
@@ -50,6 +100,8 @@ struct PhysicsWorld::Impl : ContactTracker::Bodies {
   PhysicsObjects objects;
   ContactTracker contacts;
   std::vector<RawHit> rawHits;
+  std::vector<RayObject> rayObjects;
+  std::vector<RaycastHit> nearestHits;
   std::vector<Candidate> candidates;
 
   Rigidbody* BodyOf(const Collider& c) const override { return objects.bodyOfCollider(c); }
@@ -162,6 +214,14 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const { return impl_->o
 
 int PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, std::vector<RaycastHit>& out,
                              float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+  return cast(origin, direction, out, maxDistance, layerMask, triggers, false);
+}
+
+// Objects are tested in the order the ray enters their bounds; a nearest-hit
+// query stops once the next one starts past its best hit, which a nearer
+// object can no longer beat.
+int PhysicsWorld::cast(const Vector3& origin, const Vector3& direction, std::vector<RaycastHit>& out,
+                       float maxDistance, int layerMask, QueryTriggerInteraction triggers, bool nearestOnly) {
   out.clear();
   PhysicsObjects& o = impl_->objects;
   if (o.colliderCount == 0) return 0;
@@ -175,27 +235,47 @@ int PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, st
   const float reach = (origin - mid).magnitude() + fromBt(hi - lo).magnitude() * 0.5f + 1.0f;
   const float length = std::min(maxDistance, reach);
   const Vector3 end = origin + dir * length;
-  std::vector<RawHit>& raw = impl_->rawHits;
-  raw.clear();
-  RayCollector cb;
-  cb.out = &raw;
-  o.dynamics.rayTest(toBt(origin), toBt(end), cb);
+  const btVector3 from = toBt(origin), to = toBt(end);
+  std::vector<RayObject>& objects = impl_->rayObjects;
+  objects.clear();
+  BoundsCollector found(from, to, objects);
+  o.broadphase.rayTest(from, to, found);
+  if (nearestOnly)
+    std::sort(objects.begin(), objects.end(), [](const RayObject& a, const RayObject& b) {
+      return a.enter != b.enter ? a.enter < b.enter : a.uid < b.uid;
+    });
   const bool hitTriggers = triggers == QueryTriggerInteraction::Collide ||
                            (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers_);
-  for (const auto& h : raw) {
-    Collider* c = o.colliderOf(*h.object, h.child);
-    if (!c || gone(*c)) continue;
-    if (c->isTrigger() && !hitTriggers) continue;
-    if (!((static_cast<uint32_t>(layerMask) >> (c->layer() & 31)) & 1u)) continue;
-    if (ColliderGeometry::Of(*c).Contains(origin)) continue;
-    RaycastHit hit;
-    hit.collider = c;
-    hit.gameObject = &c->gameObject();
-    hit.rigidbody = o.bodyOfCollider(*c);
-    hit.distance = h.fraction * length;
-    hit.point = origin + dir * hit.distance;
-    hit.normal = h.normal.normalized();
-    out.push_back(hit);
+  btTransform fromT = btTransform::getIdentity(), toT = btTransform::getIdentity();
+  fromT.setOrigin(from);
+  toT.setOrigin(to);
+  std::vector<RawHit>& raw = impl_->rawHits;
+  RayCollector cb;
+  cb.out = &raw;
+  float best = Mathf::Infinity;
+  const float slack = kBoundsSlack / length;
+  for (const RayObject& r : objects) {
+    if (r.enter > 1.0f) continue;
+    if (nearestOnly && r.enter > best + slack) break;
+    raw.clear();
+    btCollisionWorld::rayTestSingle(fromT, toT, r.object, r.object->getCollisionShape(), r.object->getWorldTransform(),
+                                    cb);
+    for (const auto& h : raw) {
+      Collider* c = o.colliderOf(*h.object, h.child);
+      if (!c || gone(*c)) continue;
+      if (c->isTrigger() && !hitTriggers) continue;
+      if (!((static_cast<uint32_t>(layerMask) >> (c->layer() & 31)) & 1u)) continue;
+      if (ColliderGeometry::Of(*c).Contains(origin)) continue;
+      RaycastHit hit;
+      hit.collider = c;
+      hit.gameObject = &c->gameObject();
+      hit.rigidbody = o.bodyOfCollider(*c);
+      hit.distance = h.fraction * length;
+      hit.point = origin + dir * hit.distance;
+      hit.normal = h.normal.normalized();
+      out.push_back(hit);
+      best = std::min(best, h.fraction);
+    }
   }
   std::sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) {
     return a.distance != b.distance ? a.distance < b.distance : a.collider->id() < b.collider->id();
@@ -208,8 +288,8 @@ int PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, st
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit, float maxDistance,
                            int layerMask, QueryTriggerInteraction triggers) {
-  thread_local std::vector<RaycastHit> hits;
-  if (RaycastAll(origin, direction, hits, maxDistance, layerMask, triggers) == 0) return false;
+  std::vector<RaycastHit>& hits = impl_->nearestHits;
+  if (cast(origin, direction, hits, maxDistance, layerMask, triggers, true) == 0) return false;
   if (hit) *hit = hits.front();
   return true;
 }

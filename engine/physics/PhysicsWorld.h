@@ -89,6 +89,8 @@ class PhysicsWorld : public WorldSystem {
   // Body pose set by game code: teleport now.
   void Teleport(Rigidbody& rb, const Vector3& position, const Quaternion& rotation);
   void collectPairs();
+  int cast(const Vector3& origin, const Vector3& direction, std::vector<RaycastHit>& out, float maxDistance,
+           int layerMask, QueryTriggerInteraction triggers, bool nearestOnly);
 
   World& world_;
   bool queriesHitTriggers_ = true;

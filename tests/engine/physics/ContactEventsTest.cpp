@@ -445,3 +445,35 @@ TEST_P(ReceiverChanges, AreHeardFromTheNextStep) {
 
 INSTANTIATE_TEST_SUITE_P(Changes, ReceiverChanges, ::testing::ValuesIn(kChanges),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Bodies well inside a trigger are not re-tested every step; they must still
+// leave it on the step their surface clears the face, part by part, and when
+// they jump straight out.
+TEST(ContactEvents, LeavingALargeTriggerFromDeepInsideExitsOnTheStepItClearsTheFace) {
+  Scene s;
+  s.Box("hall", {}, {10, 10, 10}, true);  // faces at x = +-5
+  auto& car = s.Object("car", {});
+  s.With<Rigidbody>(car).setIsKinematic(true);
+  s.With<SphereCollider>(s.Object("front", {0, 0, 0}, &car.transform())).setRadius(0.5f);
+  s.With<SphereCollider>(s.Object("back", {-3, 0, 0}, &car.transform())).setRadius(0.5f);
+  auto& ball = s.Ball("ball", {0, 0, 2});
+  s.Body(ball).setIsKinematic(true);
+  Recorder& hall = s.Listen(*s.named["hall"]);
+  std::map<std::string, int> exits;  // step of each exit
+  for (int step = 1; step <= 80; ++step) {
+    car.transform().setPosition({0.12f * static_cast<float>(step), 0, 0});
+    if (step == 30) ball.transform().setPosition({0, 0, 9});
+    s.log.clear();
+    const int staysBefore = hall.stays;
+    s.Steps(1);
+    for (const std::string& line : s.log)
+      if (line.starts_with("hall.TriggerExit(")) exits[line] = step;
+    const int inside = 3 - static_cast<int>(exits.size());
+    if (step > 1) {
+      EXPECT_EQ(hall.stays - staysBefore, inside) << "step " << step;
+    }
+  }
+  // The front sphere clears x = 5 at x > 5.5 (step 46), the back one 3 behind it at step 71.
+  EXPECT_EQ(exits, (std::map<std::string, int>{
+                       {"hall.TriggerExit(ball)", 30}, {"hall.TriggerExit(front)", 46}, {"hall.TriggerExit(back)", 71}}));
+}

@@ -119,3 +119,39 @@ TEST(Raycast, AnUprightCapsuleIsHitSideOnFromAnyHeightAlongItsSide) {
   }
   EXPECT_FALSE(Physics::Raycast({0, 1, 10}, {0, 0, 1})) << "from inside it is not hit";
 }
+
+// The nearest hit is found without testing everything on the ray, so it must
+// still agree with the full list: a long rotated slab whose bounds the ray
+// enters first but whose face it meets last, a trigger and a masked ball in
+// front, a box around the origin, and a falling body caught mid-step.
+TEST(Raycast, NearestHitIsTheFrontOfAllHitsInAClutteredScene) {
+  Scene s;
+  s.Box("slab", {0, 0, 9}, {0.5f, 1, 12}).transform().setEulerAngles({0, 40, 0});
+  s.Box("zone", {0, 0, 2}, {1, 1, 1}, true);
+  s.Ball("masked", {0.3f, 0, 3.5f}).gameObject().setLayer(9);
+  s.Box("around", {0, 0, 0}, {2, 2, 2});
+  s.Ball("near", {-0.4f, 0.2f, 6});
+  auto& faller = s.Ball("faller", {0.2f, 3, 4.5f}, 0.7f);
+  s.Body(faller);
+  s.world.RunFrame(1.0f / 60.0f);
+  faller.transform().setPosition({0.2f, 0.3f, 4.5f});
+  const struct {
+    int mask;
+    QueryTriggerInteraction triggers;
+  } kFilters[] = {{Physics::kAllLayers, QueryTriggerInteraction::Collide},
+                  {Physics::kAllLayers, QueryTriggerInteraction::Ignore},
+                  {~(1 << 9), QueryTriggerInteraction::Ignore},
+                  {1 << 9, QueryTriggerInteraction::Collide}};
+  for (const auto& f : kFilters)
+    for (float x = -1.0f; x <= 1.0f; x += 0.25f)
+      for (float y : {-0.3f, 0.0f, 0.4f}) {
+        SCOPED_TRACE(testing::Message() << "x " << x << " y " << y << " mask " << f.mask);
+        const Vector3 from{x, y, 0}, dir{x * 0.1f, 0, 1};
+        const auto all = Physics::RaycastAll(from, dir, 30.0f, f.mask, f.triggers);
+        RaycastHit hit;
+        ASSERT_EQ(Physics::Raycast(from, dir, hit, 30.0f, f.mask, f.triggers), !all.empty());
+        if (all.empty()) continue;
+        EXPECT_EQ(hit.collider, all.front().collider);
+        EXPECT_FLOAT_EQ(hit.distance, all.front().distance);
+      }
+}
