@@ -1,8 +1,9 @@
-// 10 minutes of game time on "Dog Run1" at 60 frames a second: the runner
-// makes every turn (the turn control pressed as each corner opens) and
-// steps out to a side lane now and then, meeting the level's hazards and its end; each
-// time a run ends on the failed dialog the level is played again. Reported
-// as simulated seconds per wall second, with the number of runs.
+// "Dog Run1" at 60 frames a second for ten minutes and for an hour of game
+// time: the runner makes every turn (the turn control pressed as each corner
+// opens) and steps out to a side lane now and then, meeting the level's
+// hazards and its end; each time a run ends on the failed dialog the level
+// is played again. Reported as simulated seconds per wall second, with the
+// number of runs, the steady frames' heap allocations and the peak heap.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Statics.h"
@@ -12,44 +13,49 @@
 #include "modes/Corner.h"
 #include "modes/PlayerMover.h"
 #include "scenes/Builds.h"
+#include "support/LevelRun.h"
 
 namespace {
-constexpr double kGameSeconds = 600.0;
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kRunLevel = 7;
 
-void BM_DogRunTenMinutes(benchmark::State& state) {
+struct RunDriver {
+  bool wasOpen = false;
+  int runs = 1;
+  void operator()(eng::World& w, int f) {
+    if (w.Find("failed")) {
+      eng::Time::setTimeScale(1.0f);
+      w.LoadSceneNow(kRunLevel);
+      ++runs;
+    }
+    if (Corner::AtCorner && !wasOpen) eng::PressButton(w, "TurnLeft");
+    wasOpen = Corner::AtCorner;
+    // Out to a side lane for half a second and back, left and right in turn.
+    if (f % 180 == 90) w.input().QueueKeyPress(f % 360 < 180 ? "left" : "right");
+    if (f % 180 == 120) w.input().QueueKeyPress(f % 360 < 180 ? "right" : "left");
+  }
+};
+
+// Arg: minutes of game time.
+void BM_DogRun(benchmark::State& state) {
+  const int frames = static_cast<int>(state.range(0)) * 60 * 60;
+  bench::LevelFigures figures;
   float topSpeed = 0;
   int runs = 0;
   for (auto _ : state) {
-    state.PauseTiming();
     eng::ResetStatics();
     eng::World w;
     w.SetBuild(scenes::MakeBuild("dog"));
-    w.LoadSceneNow(7);
-    state.ResumeTiming();
-    const int frames = static_cast<int>(kGameSeconds / kFrame);
-    bool wasOpen = false;
-    runs = 1;
-    for (int f = 0; f < frames; ++f) {
-      if (w.Find("failed")) {
-        eng::Time::setTimeScale(1.0f);
-        w.LoadSceneNow(7);
-        ++runs;
-      }
-      if (Corner::AtCorner && !wasOpen) eng::PressButton(w, "TurnLeft");
-      wasOpen = Corner::AtCorner;
-      // Out to a side lane for half a second and back, left and right in turn.
-      if (f % 180 == 90) w.input().QueueKeyPress(f % 360 < 180 ? "left" : "right");
-      if (f % 180 == 120) w.input().QueueKeyPress(f % 360 < 180 ? "right" : "left");
-      w.RunFrame(kFrame);
-    }
+    w.LoadSceneNow(kRunLevel);
+    w.RunFrame(bench::kFrame);
+    RunDriver drive;
+    figures = bench::RunLevel(w, frames, std::ref(drive));
+    runs = drive.runs;
     if (eng::GameObject* body = w.FindWithTag("Player")) topSpeed = body->GetComponent<PlayerMover>()->speed;
   }
-  state.counters["sim_seconds_per_second"] =
-      benchmark::Counter(kGameSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  bench::Report(state, figures, frames);
   state.counters["top_speed"] = topSpeed;
   state.counters["runs"] = runs;
 }
-BENCHMARK(BM_DogRunTenMinutes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DogRun)->Arg(10)->Arg(60)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,9 +1,11 @@
-// The busiest street level, Level8 of the city build: 60 s of game time at
-// 60 frames a second after its first frame, the robot walking its street
-// past the kill-count gangsters (the intro played through), six traffic cars
-// on their ring road, four pedestrians and the side-street gangsters. The
-// robot's health is held, so no ending pauses the game: the gangsters wake,
-// charge and fire at it for the whole minute. Reported as simulated seconds
+// The busiest street level, Level8 of the city build, at 60 frames a second
+// after its first frame: the robot walking its street past the kill-count
+// gangsters (the intro played through), six traffic cars on their ring
+// road, four pedestrians and the side-street gangsters. The robot's health
+// is held, so no defeat pauses the game: the gangsters wake, charge and fire
+// at it all the time. One minute of game time, then ten minutes and an hour
+// (the level played again whenever its clock ends it), with the steady
+// frames' heap allocations and the peak heap. Reported as simulated seconds
 // per wall second.
 #include <benchmark/benchmark.h>
 
@@ -13,25 +15,45 @@
 #include "engine/ui/Button.h"
 #include "player/RobotHealth.h"
 #include "scenes/Builds.h"
+#include "support/LevelRun.h"
 
 namespace {
-constexpr double kGameSeconds = 60.0;
-constexpr float kFrame = 1.0f / 60.0f;
+using bench::kFrame;
+
+// Loads Level8 and runs its first frame with the robot's health held.
+void startLevel(eng::World& w) {
+  eng::Time::setTimeScale(1.0f);
+  w.LoadSceneNow(w.build().IndexOf("Level8"));
+  w.RunFrame(kFrame);
+  w.FindWithTag("Player")->GetComponent<RobotHealth>()->setEnabled(false);
+}
+
+// The intro's two presses, half a second and a second into a play.
+struct StreetDriver {
+  int started = 0;
+  void operator()(eng::World& w, int f) {
+    if (eng::Time::timeScale() != 1.0f) {
+      startLevel(w);
+      started = f;
+    }
+    if (f - started == 30) eng::PressButton(w, "PlayGamee");
+    if (f - started == 60) eng::PressButton(w, "playbtn");
+  }
+};
 
 void BM_StreetLevelOneMinute(benchmark::State& state) {
+  constexpr double kGameSeconds = 60.0;
   for (auto _ : state) {
     state.PauseTiming();
     eng::ResetStatics();
     eng::World w;
     w.SetBuild(scenes::MakeBuild("city"));
-    w.LoadSceneNow(w.build().IndexOf("Level8"));
-    w.RunFrame(kFrame);
-    w.FindWithTag("Player")->GetComponent<RobotHealth>()->setEnabled(false);
+    startLevel(w);
     state.ResumeTiming();
+    StreetDriver drive;
     const int frames = static_cast<int>(kGameSeconds / kFrame);
     for (int f = 0; f < frames; ++f) {
-      if (f == 30) eng::PressButton(w, "PlayGamee");
-      if (f == 60) eng::PressButton(w, "playbtn");
+      drive(w, f);
       w.RunFrame(kFrame);
     }
     if (!w.Find("TrafficCar1")) state.SkipWithError("no traffic in the street");
@@ -41,5 +63,21 @@ void BM_StreetLevelOneMinute(benchmark::State& state) {
       benchmark::Counter(kGameSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_StreetLevelOneMinute)->Unit(benchmark::kMillisecond);
+
+// Arg: minutes of game time.
+void BM_StreetLevel(benchmark::State& state) {
+  const int frames = static_cast<int>(state.range(0)) * 60 * 60;
+  bench::LevelFigures figures;
+  for (auto _ : state) {
+    eng::ResetStatics();
+    eng::World w;
+    w.SetBuild(scenes::MakeBuild("city"));
+    startLevel(w);
+    figures = bench::RunLevel(w, frames, StreetDriver{});
+    if (!w.Find("TrafficCar1")) state.SkipWithError("no traffic in the street");
+  }
+  bench::Report(state, figures, frames);
+}
+BENCHMARK(BM_StreetLevel)->Arg(10)->Arg(60)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

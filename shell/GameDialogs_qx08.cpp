@@ -1,6 +1,7 @@
 #include "shell/GameDialogs_qx08.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "ads/MoPubAds.h"
@@ -90,7 +91,9 @@ void GameDialogs_qx08::Update() {
     timeGame = static_cast<int>(mtime);
     if (timeGame != shownSeconds_) {  // the text only changes once a second
       shownSeconds_ = timeGame;
-      finalTime->text = "Time recorded: " + std::to_string(timeGame) + " Sec";
+      char line[40];  // formatted in place: the text keeps its buffer
+      const int n = std::snprintf(line, sizeof line, "Time recorded: %d Sec", timeGame);
+      finalTime->text.assign(line, static_cast<size_t>(n));
     }
   }
   if (eng::Input::GetKeyDown(eng::kBackKey)) {

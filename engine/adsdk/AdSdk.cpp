@@ -12,6 +12,10 @@ void AdSdk::record(std::string op, std::string_view adUnit, std::string detail) 
   std::string text = op + " '" + std::string(adUnit) + "'";
   if (!detail.empty()) text += " " + detail;
   trace_.Add("ad", text);
+  if (calls_.size() >= kCapacity) {
+    calls_.pop_front();
+    ++dropped_;
+  }
   calls_.push_back({std::move(op), std::string(adUnit), std::move(detail)});
 }
 

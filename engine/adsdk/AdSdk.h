@@ -1,7 +1,11 @@
 #pragma once
 // Ad-mediation SDK substitute: records every request in order (and traces it
 // as kind "ad") and raises the SDK's asynchronous events on later frames.
-// Tests script failures and event timing.
+// Tests script failures and event timing. The record keeps the last
+// kCapacity calls, older ones dropped and counted, so a long run holds
+// constant memory.
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <set>
 #include <string>
@@ -49,10 +53,16 @@ class AdSdk {
   bool IsInterstitialReady(std::string_view adUnit) const;
   bool IsBannerShown(std::string_view adUnit) const;
 
-  const std::vector<AdCall>& calls() const { return calls_; }
+  static constexpr size_t kCapacity = 4096;
+  const std::deque<AdCall>& calls() const { return calls_; }
+  // Calls dropped from the front of the record since the last ClearCalls.
+  size_t droppedCalls() const { return dropped_; }
   // Calls with that operation, in order.
   std::vector<AdCall> CallsOf(std::string_view op) const;
-  void ClearCalls() { calls_.clear(); }
+  void ClearCalls() {
+    calls_.clear();
+    dropped_ = 0;
+  }
 
   // World side: raise due events; each event runs inside a guard.
   void Tick();
@@ -66,7 +76,8 @@ class AdSdk {
   void later(std::function<void()> fire);
 
   Trace& trace_;
-  std::vector<AdCall> calls_;
+  std::deque<AdCall> calls_;
+  size_t dropped_ = 0;
   std::vector<Pending> pending_;
   std::set<std::string, std::less<>> readyInterstitials_;
   std::set<std::string, std::less<>> shownBanners_;

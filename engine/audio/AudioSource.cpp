@@ -25,7 +25,12 @@ bool AudioSource::record(const AudioClip& played, float playVolume, bool oneShot
   }
   World& w = gameObject().world();
   const bool muted = mute || !w.System<AudioOutput>().audible();
-  plays_.push_back(AudioPlay{played.name, playVolume, oneShot, muted, w.clock().frame});
+  AudioPlay& play = plays_.PushSlot();
+  play.clip.assign(played.name);
+  play.volume = playVolume;
+  play.oneShot = oneShot;
+  play.muted = muted;
+  play.frame = w.clock().frame;
   std::string text = name() + ": " + played.name;
   if (oneShot) text += " (one shot)";
   if (muted) text += " (muted)";

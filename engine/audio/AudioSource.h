@@ -1,6 +1,7 @@
 #pragma once
 // Sound emitter stand-in. Nothing is heard: every play is kept in plays()
-// and traced as kind "audio" with "<object>: <clip>" (one-shots add
+// (the last kPlaysKept of them, so a long level holds constant memory) and
+// traced as kind "audio" with "<object>: <clip>" (one-shots add
 // " (one shot)"). A play of a muted source, or one the listener would not
 // hear (see AudioListener), is still recorded, marked muted (" (muted)").
 //
@@ -13,10 +14,10 @@
 // refused with a log line, as in the original engine. playOnAwake plays the
 // clip each time the source becomes live; disabling stops it.
 #include <cstdint>
-#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ring.h"
 
 namespace eng {
 
@@ -49,7 +50,8 @@ class AudioSource : public Component {
   float time() const;
 
   // Every accepted play, oldest first.
-  const std::vector<AudioPlay>& plays() const { return plays_; }
+  static constexpr size_t kPlaysKept = 256;
+  const Ring<AudioPlay>& plays() const { return plays_; }
   void ClearPlays() { plays_.clear(); }
 
  protected:
@@ -60,7 +62,7 @@ class AudioSource : public Component {
   bool record(const AudioClip& played, float playVolume, bool oneShot);
   static double now();
 
-  std::vector<AudioPlay> plays_;
+  Ring<AudioPlay> plays_{kPlaysKept};
   bool playing_ = false;
   bool paused_ = false;
   float playingLength_ = 0.0f;

@@ -3,7 +3,7 @@
 namespace eng {
 namespace {
 struct Capture {
-  std::deque<std::string> lines;
+  Ring<std::string> lines{Log::kCapacity};
   size_t dropped = 0;
   Log::Sink sink;
 };
@@ -15,15 +15,12 @@ Capture& capture() {
 
 void Log::Write(std::string_view line) {
   Capture& c = capture();
-  if (c.lines.size() >= kCapacity) {
-    c.lines.pop_front();
-    ++c.dropped;
-  }
-  c.lines.emplace_back(line);
+  c.lines.PushSlot().assign(line);
+  if (c.lines.overwrote()) ++c.dropped;
   if (c.sink) c.sink(line);
 }
 
-const std::deque<std::string>& Log::Lines() { return capture().lines; }
+const Ring<std::string>& Log::Lines() { return capture().lines; }
 
 size_t Log::Dropped() { return capture().dropped; }
 

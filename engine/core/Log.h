@@ -4,10 +4,11 @@
 // holds the last kCapacity lines: older ones are dropped, and counted, so a
 // long run holds constant memory.
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/Ring.h"
 
 namespace eng {
 
@@ -18,7 +19,7 @@ class Log {
 
   static void Write(std::string_view line);
   // The captured lines since the last Clear, oldest first.
-  static const std::deque<std::string>& Lines();
+  static const Ring<std::string>& Lines();
   // Lines dropped from the capture since the last Clear.
   static size_t Dropped();
   static bool Contains(std::string_view fragment);

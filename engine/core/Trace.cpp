@@ -3,12 +3,13 @@
 namespace eng {
 
 void Trace::Add(std::string_view kind, std::string text) {
-  if (events_.size() >= kCapacity) {
-    events_.pop_front();
-    ++dropped_;
-  }
-  events_.push_back({frame_ ? *frame_ : 0, time_ ? *time_ : 0.0, std::string(kind), std::move(text)});
-  if (listener_) listener_(events_.back());
+  TraceEvent& e = events_.PushSlot();
+  if (events_.overwrote()) ++dropped_;
+  e.frame = frame_ ? *frame_ : 0;
+  e.time = time_ ? *time_ : 0.0;
+  e.kind.assign(kind);
+  e.text = std::move(text);
+  if (listener_) listener_(e);
 }
 
 std::vector<std::string> Trace::Texts(std::string_view kind) const {

@@ -9,11 +9,12 @@
 // dropped, and counted, so a long run holds constant memory.
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/Ring.h"
 
 namespace eng {
 
@@ -31,7 +32,7 @@ class Trace {
 
   void Add(std::string_view kind, std::string text);
   // The events kept, oldest first.
-  const std::deque<TraceEvent>& events() const { return events_; }
+  const Ring<TraceEvent>& events() const { return events_; }
   // Events dropped from the front since the last Clear.
   size_t dropped() const { return dropped_; }
   // Events of one kind, oldest first.
@@ -53,7 +54,7 @@ class Trace {
   bool recordObjectSwitches = true;
 
  private:
-  std::deque<TraceEvent> events_;
+  Ring<TraceEvent> events_{kCapacity};
   size_t dropped_ = 0;
   Listener listener_;
   const uint64_t* frame_ = nullptr;

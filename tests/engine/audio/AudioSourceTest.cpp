@@ -33,6 +33,27 @@ TEST_F(AudioSourceTest, PlaysAreRecordedAndTraced) {
             (std::vector<std::string>{"Horn: beep", "Horn: crash (one shot)"}));
 }
 
+// A gun firing all level long: the source keeps its last plays, each one
+// whole (the overwritten slots carry nothing of the old play), and the trace
+// hears every shot.
+TEST_F(AudioSourceTest, ALongLevelKeepsTheLastPlays) {
+  horn.SetActive(true);
+  source->volume = 0.5f;
+  source->Play();
+  const size_t shots = eng::AudioSource::kPlaysKept + 9;
+  for (size_t i = 0; i < shots; ++i) {
+    source->PlayOneShot({"shot"}, 0.5f);
+    world.RunFrame(1.0f / 60.0f);
+  }
+  const auto& plays = source->plays();
+  ASSERT_EQ(plays.size(), eng::AudioSource::kPlaysKept);
+  EXPECT_EQ(plays.front().clip, "shot");
+  EXPECT_TRUE(plays.front().oneShot);
+  EXPECT_FLOAT_EQ(plays.front().volume, 0.25f);
+  EXPECT_EQ(plays.back().frame - plays.front().frame, eng::AudioSource::kPlaysKept - 1);
+  EXPECT_EQ(world.trace().Count("audio"), shots + 1);
+}
+
 TEST_F(AudioSourceTest, PlayOnAwakePlaysOnEachEnable) {
   source->playOnAwake = true;
   horn.SetActive(true);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "AllocationCounter.h"
 #include "CoreTestSupport.h"
 #include "engine/core/Log.h"
 
@@ -35,6 +36,22 @@ TEST(Trace, KeepsTheLastEventsAndTheListenerHearsEveryOne) {
   EXPECT_EQ(w.trace().dropped(), 40u);
   EXPECT_EQ(w.trace().events().front().text, "request 40");
   EXPECT_EQ(w.trace().Count("ad"), eng::Trace::kCapacity);
+}
+
+// A level that logs a short line every frame: once the capture and the trace
+// are full, each line overwrites the oldest in place and nothing allocates.
+TEST(LogAndTrace, FullCapturesTakeShortLinesWithoutAllocating) {
+  eng::World w;
+  eng::Log::SetSink([&](std::string_view line) { w.trace().Add("log", std::string(line)); });
+  for (size_t i = 0; i < eng::Trace::kCapacity; ++i) eng::Log::Write("forward");
+  AllocationCounter counter;
+  for (int i = 0; i < 1000; ++i) eng::Log::Write(i % 2 ? "forward" : "back");
+  EXPECT_EQ(counter.count(), 0u);
+  EXPECT_EQ(eng::Log::Lines().back(), "forward");
+  EXPECT_EQ(w.trace().events().back().text, "forward");
+  EXPECT_EQ(w.trace().events()[w.trace().events().size() - 2].text, "back");
+  EXPECT_EQ(w.trace().dropped(), 1000u);
+  eng::Log::SetSink({});
 }
 
 namespace {

@@ -1,0 +1,75 @@
+#pragma once
+// A list that keeps its last N entries, oldest first. It grows like a vector
+// up to N, then each push overwrites the oldest slot in place, so a full
+// ring allocates nothing more (a slot's strings keep their buffers when
+// assigned). Indexing, front, back and iteration go oldest to newest.
+#include <cstddef>
+#include <iterator>
+#include <vector>
+
+namespace eng {
+
+template <class T>
+class Ring {
+ public:
+  explicit Ring(size_t capacity) : capacity_(capacity) {}
+
+  class const_iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = T;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const T*;
+    using reference = const T&;
+    const_iterator() = default;
+    const_iterator(const Ring* r, size_t i) : ring_(r), i_(i) {}
+    reference operator*() const { return (*ring_)[i_]; }
+    pointer operator->() const { return &(*ring_)[i_]; }
+    const_iterator& operator++() {
+      ++i_;
+      return *this;
+    }
+    const_iterator operator++(int) {
+      const_iterator old = *this;
+      ++i_;
+      return old;
+    }
+    bool operator==(const const_iterator& o) const { return i_ == o.i_; }
+
+   private:
+    const Ring* ring_ = nullptr;
+    size_t i_ = 0;
+  };
+
+  size_t size() const { return slots_.size(); }
+  bool empty() const { return slots_.empty(); }
+  size_t capacity() const { return capacity_; }
+  const T& operator[](size_t i) const { return slots_[(head_ + i) % slots_.size()]; }
+  const T& front() const { return (*this)[0]; }
+  const T& back() const { return (*this)[size() - 1]; }
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, size()}; }
+
+  // The slot for a new newest entry: a fresh one while the ring is not full,
+  // else the oldest, which the caller overwrites. Sets overwrote().
+  T& PushSlot() {
+    overwrote_ = slots_.size() >= capacity_;
+    if (!overwrote_) return slots_.emplace_back();
+    T& slot = slots_[head_];
+    head_ = (head_ + 1) % slots_.size();
+    return slot;
+  }
+  bool overwrote() const { return overwrote_; }
+  void clear() {
+    slots_.clear();
+    head_ = 0;
+  }
+
+ private:
+  std::vector<T> slots_;
+  size_t head_ = 0;  // the oldest slot once full
+  size_t capacity_;
+  bool overwrote_ = false;
+};
+
+}  // namespace eng
