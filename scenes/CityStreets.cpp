@@ -129,6 +129,14 @@ Gangster PlaceGangster(eng::World& w, CityStreets& s, GangsterKind kind, int num
   return s.gangsters.back();
 }
 
+void AddGunmanHitCounter(const Gangster& g) {
+  auto* hits = g.body->AddComponent<GangstersHit_counter>();
+  hits->healthbar = g.healthBar->GetComponent<eng::Image>();
+  hits->Gangster = g.body;
+  hits->shotspawn = g.gun;
+  hits->minimapicon = g.iconHolder;
+}
+
 // Gunman n's entry zone (`reach` wide) and wider exit zone around `at`, and
 // his health bar.
 void PlaceGunmanZones(eng::World& w, const Gangster& g, const Vector3& at, int n, float reach) {
@@ -140,11 +148,7 @@ void PlaceGunmanZones(eng::World& w, const Gangster& g, const Vector3& at, int n
   auto* wake = entry.AddComponent<Gangster_hit>();
   wake->minimapicon = g.iconHolder;
   wake->Exitplayer = &exit;
-  auto* hits = g.body->AddComponent<GangstersHit_counter>();
-  hits->healthbar = g.healthBar->GetComponent<eng::Image>();
-  hits->Gangster = g.body;
-  hits->shotspawn = g.gun;
-  hits->minimapicon = g.iconHolder;
+  AddGunmanHitCounter(g);
 }
 
 // Gangsters of each kind beside the streets, off the robot's run.

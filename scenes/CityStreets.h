@@ -39,6 +39,9 @@ eng::GameObject& BuildTriggerBox(eng::World& w, const std::string& name, const e
 Gangster PlaceGangster(eng::World& w, CityStreets& s, GangsterKind kind, int number, const eng::Vector3& at, float yaw,
                        eng::GameObject* path = nullptr, const std::string& name = {});
 
+// A gunman's hit counter on his health bar; his death stops his gun.
+void AddGunmanHitCounter(const Gangster& g);
+
 // Gunman n's entry zone "Gangster<n>_firehit" (`reach` wide) and the wider
 // exit zone "ExitPlayer_firegangster<n>" around `at`, and his hit counter on
 // his health bar.

@@ -2,15 +2,18 @@
 #include "combat/lookatplayer.h"
 #include "scenes/CityLevels.h"
 #include "scenes/CityStreets.h"
+#include "scenes/KillCountStreet.h"
 #include "scenes/LevelScaffold.h"
 #include "scenes/TruckDelivery.h"
 
 namespace scenes {
 
 // Build index 5. Objectives: the truck delivery. Street: the robot's run meets
-// "AxeMan1" just ahead and right of its start, within reach of its right fist,
-// and then passes the armed gunman "Gangster1_fire" waiting beside the street
-// 28 units on.
+// the axe man "Gangster1_Axeman" just ahead and right of its start, within
+// reach of its right fist, and then passes the armed gunman "Gangster1_fire"
+// waiting beside the street, left of its run, 28 units on. Each has his hit
+// counter, so the two deaths win the level; the gunman's shots count on the
+// axe man too, so his line to the robot's start keeps clear of him.
 void BuildLevel2(eng::World& w) {
   BuildMissionLevel(w);
   CityStreets s = BuildCityStreets(w);
@@ -19,8 +22,11 @@ void BuildLevel2(eng::World& w) {
     PlaceSideStreetGangsters(w, s);
     PlaceTruckDelivery(w, {15.0f, 0.55f, -10.0f}, 5, 14.0f);
   } else {
-    PlaceGangster(w, s, GangsterKind::AxeMan, 1, {-4.5f, 0.0f, -5.95f}, 180.0f);
-    Gangster gunman = PlaceGangster(w, s, GangsterKind::Gunman, 1, {3.0f, 0.0f, 20.0f}, -90.0f);
+    const Gangster axeMan =
+        PlaceGangster(w, s, GangsterKind::AxeMan, 1, {-4.5f, 0.0f, -5.95f}, 180.0f, nullptr, "Gangster1_Axeman");
+    AddMeleeHitCounter(axeMan);
+    Gangster gunman = PlaceGangster(w, s, GangsterKind::Gunman, 1, {-7.5f, 0.0f, 20.0f}, 90.0f);
+    AddGunmanHitCounter(gunman);
     gunman.gunMover->setEnabled(true);
     gunman.look->setEnabled(true);
   }

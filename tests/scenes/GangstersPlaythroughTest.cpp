@@ -43,7 +43,7 @@ TEST(GangstersPlaythrough, TheRobotArmsAndPassesAnAxeManWhoFollowsAndAGunmanFire
   bool first = true;
   auto sample = [&] {
     eng::GameObject* player = world.FindWithTag("Player");
-    eng::GameObject* axeman = world.Find("AxeMan1");
+    eng::GameObject* axeman = world.Find("Gangster1_Axeman");
     eng::GameObject* gunman = world.Find("Gangster1_fire");
     if (!player || !axeman || !gunman) return;
     const double now = eng::Time::time();
@@ -83,7 +83,7 @@ TEST(GangstersPlaythrough, TheRobotArmsAndPassesAnAxeManWhoFollowsAndAGunmanFire
   // He follows 2 s after the robot left his follow zone, walking the streets' mesh.
   ASSERT_GT(seen.following, 0.0);
   EXPECT_NEAR(seen.following - seen.lastInZone, 2.0, 0.1);  // the exit shows a step or so later
-  eng::GameObject* axeman = world.Find("AxeMan1");
+  eng::GameObject* axeman = world.Find("Gangster1_Axeman");
   EXPECT_EQ(axeman->GetComponent<eng::Animator>()->currentState(), "walking_inPlace");
   EXPECT_TRUE(seen.onMesh);
   EXPECT_GT(seen.axemanEndZ, seen.axemanStartZ + 5.0f);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "combat/HitCounters.h"
+#include "combat/Mover.h"
 #include "combat/lookatplayer.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
@@ -48,6 +49,28 @@ void Defeat(eng::World& world) {
   EXPECT_TRUE(robot.GetComponent<RobotHealth>()->defeated());
   EXPECT_NE(world.Find("PlayerSmoke"), nullptr);
 }
+
+// A bolt of the robot's gun, parked below the street.
+eng::GameObject& MakeBolt(eng::World& world) {
+  eng::GameObject& bolt = world.CreateObject("Bolt");
+  bolt.setTag("bolt");
+  bolt.AddComponent<eng::Rigidbody>()->setIsKinematic(true);
+  bolt.AddComponent<eng::SphereCollider>()->setRadius(0.2f);
+  return bolt;
+}
+
+// Three bolt hits on `g`; he stands until the third.
+void ThreeBolts(eng::World& world, eng::GameObject& bolt, eng::GameObject& g) {
+  const eng::Vector3 away(0, -50, 0);
+  for (int hit = 1; hit <= 3; ++hit) {
+    bolt.transform().setPosition(away);
+    world.RunFrames(2, kFrame);
+    EXPECT_FALSE(DeadEnemy(&g)) << hit;
+    bolt.transform().setPosition(g.transform().position() + eng::Vector3(0, 1, 0.5f));
+    world.RunFrames(2, kFrame);
+  }
+  EXPECT_TRUE(DeadEnemy(&g));
+}
 }  // namespace
 
 TEST(MissionLevelScene, InLevelOneTheDefeatEndsOnTheRateUsDialogAndItsButtonShowsTheFailure) {
@@ -84,6 +107,25 @@ TEST(MissionLevelScene, LevelTwoEndsInSuccessOnceTheKillCountReachesTwo) {
   world.RunFor(12.5, kFrame);
   EXPECT_NE(world.Find("success"), nullptr);
   EXPECT_EQ(Destroycounter::count, 0);
+}
+
+TEST(MissionLevelScene, InLevelTwoTheAxeManAndTheGunmanEachFallToTheirThirdBoltAndTheirDeathsWin) {
+  eng::World world;
+  Open(world, 5);
+  eng::GameObject& bolt = MakeBolt(world);
+  eng::GameObject* gunman = world.Find("Gangster1_fire");
+  for (const char* name : {"Gangster1_Axeman", "Gangster1_fire"}) {
+    SCOPED_TRACE(name);
+    eng::GameObject* g = world.Find(name);
+    ASSERT_NE(g, nullptr);
+    ThreeBolts(world, bolt, *g);
+  }
+  // The gunman's gun stops with his death; the second death ends the level.
+  EXPECT_FALSE(gunman->GetComponentInChildren<Mover>()->enabled());
+  EXPECT_EQ(Destroycounter::count, 0);
+  world.RunFor(12.5, kFrame);
+  EXPECT_NE(world.Find("success"), nullptr);
+  EXPECT_EQ(world.Find("failed"), nullptr);
 }
 
 TEST(MissionLevelScene, TheSideStreetGunmanWakesWhenTheRobotEntersHisZoneAndCalmsWhenItLeaves) {
@@ -133,24 +175,13 @@ TEST(MissionLevelScene, InLevelOneTheRobotsArmBreaksAParkedCarAndEnoughBrokenCar
 TEST(MissionLevelScene, InLevelEightEachGangsterOfTheKillCountStreetFallsToHisThirdBoltAndCounts) {
   eng::World world;
   Open(world, 11, false);
-  eng::GameObject& bolt = world.CreateObject("Bolt");
-  bolt.setTag("bolt");
-  bolt.AddComponent<eng::Rigidbody>()->setIsKinematic(true);
-  bolt.AddComponent<eng::SphereCollider>()->setRadius(0.2f);
-  const eng::Vector3 away(0, -50, 0);
+  eng::GameObject& bolt = MakeBolt(world);
   int deaths = 0;
   for (const char* name : {"Gangster2_fire", "Gangster2_Fighter", "Gangster1_Axeman", "Gangster1_AxemanG4"}) {
     SCOPED_TRACE(name);
     eng::GameObject* g = world.Find(name);
     ASSERT_NE(g, nullptr);
-    for (int hit = 1; hit <= 3; ++hit) {
-      bolt.transform().setPosition(away);
-      world.RunFrames(2, kFrame);
-      EXPECT_FALSE(DeadEnemy(g)) << hit;
-      bolt.transform().setPosition(g->transform().position() + eng::Vector3(0, 1, 0.5f));
-      world.RunFrames(2, kFrame);
-    }
-    EXPECT_TRUE(DeadEnemy(g));
+    ThreeBolts(world, bolt, *g);
     ++deaths;
     // The street's target is three: the third death resets the count.
     EXPECT_EQ(Destroycounter::count, deaths % 3);
