@@ -2,7 +2,8 @@
 // time: the runner makes every turn (the turn control pressed as each corner
 // opens) and steps out to a side lane now and then, meeting the level's
 // hazards and its end; each time a run ends on the failed dialog the level
-// is played again. Reported as simulated seconds per wall second, with the
+// is played again (and for two hours: the trace, a capped record, fills in
+// the first hour). Reported as simulated seconds per wall second, with the
 // number of runs, the steady frames' heap allocations and the peak heap.
 #include <benchmark/benchmark.h>
 
@@ -56,6 +57,6 @@ void BM_DogRun(benchmark::State& state) {
   state.counters["top_speed"] = topSpeed;
   state.counters["runs"] = runs;
 }
-BENCHMARK(BM_DogRun)->Arg(10)->Arg(60)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DogRun)->Arg(10)->Arg(60)->Arg(120)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

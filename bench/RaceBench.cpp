@@ -86,6 +86,6 @@ void BM_Races(benchmark::State& state) {
   bench::Report(state, figures, frames);
   state.counters["races"] = races;
 }
-BENCHMARK(BM_Races)->Arg(10)->Arg(60)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Races)->Arg(10)->Arg(60)->Arg(120)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
