@@ -28,6 +28,8 @@
 //   change anything, so a still Back key is not reported. A screen that
 //   moves on by itself (a timed load, a run that ends) within
 //   kLongestWaitFrames is walked on from where it went.
+// - Every state is replayed twice without a press: the two must agree, or
+//   a press's effect could not be told from the noise.
 // - Every replay's log lines are searched for a missing scene, object,
 //   operation, routine or reference.
 // - Work is bounded: at most maxStates states are opened per build.
@@ -149,6 +151,13 @@ class ButtonWalk {
         }
       }
       ++report_.states;
+      // The comparison holds only if a replay repeats itself exactly.
+      {
+        Replay again = replay(path);
+        runSettle(again);
+        if (again.See() != control) report_.faults.push_back(build_ + " " + scene + ": two replays of " +
+                                                             PathLabel(path) + " differ");
+      }
       if (std::getenv("WALK_VERBOSE")) {
         std::printf("state %s: %s:", scene.c_str(), PathLabel(path).c_str());
         for (const WalkPress& c : controls) std::printf(" %s", c.Label().c_str());

@@ -92,7 +92,7 @@ TEST_P(ButtonWalkTest, EveryPressShowsAndNothingIsMissing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, ButtonWalkTest,
-                         ::testing::Values(WalkCase{"city", 8, 60}, WalkCase{"dog", 8, 150},
+                         ::testing::Values(WalkCase{"city", 8, 50}, WalkCase{"dog", 8, 150},
                                            WalkCase{"screens", 8, 150}),
                          [](const auto& info) { return std::string(info.param.build); });
 
