@@ -158,12 +158,13 @@ std::string ScriptPath(const Campaign& c) {
   return c.script.starts_with("/") ? c.script : std::string(GAME_SOURCE_DIR) + "/" + c.script;
 }
 
-pid_t Start(const Campaign& c, const fs::path& folder) {
+// Starts the runner on folder/prefs.xml; a whole run also writes folder/trace.jsonl.
+pid_t Start(const Campaign& c, const fs::path& folder, bool trace) {
   const std::string script = ScriptPath(c);
   const std::string prefs = (folder / "prefs.xml").string();
-  const std::string trace = (folder / "trace.jsonl").string();
-  const char* argv[] = {GAME_BINARY, "--build", c.build.c_str(), "--script", script.c_str(),
-                        "--prefs", prefs.c_str(), "--trace", trace.c_str(), nullptr};
+  const std::string traceFile = (folder / "trace.jsonl").string();
+  const char* argv[] = {GAME_BINARY, "--build", c.build.c_str(), "--script", script.c_str(), "--prefs",
+                        prefs.c_str(), trace ? "--trace" : nullptr, traceFile.c_str(), nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -177,7 +178,7 @@ pid_t Start(const Campaign& c, const fs::path& folder) {
 // Exit code of a whole run (-1 when it did not exit), and its wall time.
 int RunWhole(const Campaign& c, const fs::path& folder, std::chrono::microseconds& wall) {
   const auto began = Clock::now();
-  pid_t pid = Start(c, folder);
+  pid_t pid = Start(c, folder, true);
   int status = 0;
   if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
   wall = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - began);
@@ -234,7 +235,7 @@ TEST_P(StoreKill, AKilledRunLeavesAWholeStoreThatNeverGoesBack) {
   auto worker = [&] {
     for (std::size_t i; (i = next++) < kills.size();) {
       Kill& k = kills[i];
-      pid_t pid = Start(c, k.folder);
+      pid_t pid = Start(c, k.folder, false);
       if (pid < 0) continue;
       k.spawned = true;
       std::this_thread::sleep_for(k.delay);  // a real process, killed at a real moment
