@@ -13,6 +13,17 @@
 
 namespace scenetest {
 
+// Plays `o`'s script with the trace kept and an in-memory store.
+inline app::RunResult RunKeepingTrace(app::RunnerOptions o) {
+  o.keepTrace = true;
+  o.memoryPrefs = true;
+  o.printTrace = false;
+  std::ostringstream out, err;
+  app::RunResult r = app::RunGame(o, out, err);
+  EXPECT_EQ(r.exitCode, 0) << err.str();
+  return r;
+}
+
 // `extra` runs after the builder of the scene named `scene`.
 inline app::RunResult PlayDogBuild(const std::string& scriptText, const std::string& scene,
                                    const std::function<void(eng::World&)>& extra) {
@@ -27,13 +38,7 @@ inline app::RunResult PlayDogBuild(const std::string& scriptText, const std::str
     };
   }
   o.scriptText = scriptText;
-  o.keepTrace = true;
-  o.memoryPrefs = true;
-  o.printTrace = false;
-  std::ostringstream out, err;
-  app::RunResult r = app::RunGame(o, out, err);
-  EXPECT_EQ(r.exitCode, 0) << err.str();
-  return r;
+  return RunKeepingTrace(o);
 }
 
 // The first trace line from `from` on that holds `fragment`, or -1.

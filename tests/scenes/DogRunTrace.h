@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <sstream>
 #include <string>
 
 #include "app/Runner.h"
+#include "DogBuildRun.h"
 #include "ScriptFiles.h"
 
 namespace dogtrace {
@@ -16,20 +16,12 @@ inline app::RunResult Play(const char* script) {
   app::RunnerOptions o;
   o.build = "dog";
   o.scriptText = scenetest::ReadTestScript(script);
-  o.keepTrace = true;
-  o.memoryPrefs = true;
-  o.printTrace = false;
-  std::ostringstream out, err;
-  app::RunResult r = app::RunGame(o, out, err);
-  EXPECT_EQ(r.exitCode, 0) << err.str();
-  return r;
+  return scenetest::RunKeepingTrace(o);
 }
 
 // The first trace line at or after `from` holding `fragment`, or -1.
 inline int Find(const app::RunResult& r, const std::string& fragment, int from = 0) {
-  for (int i = from; i < static_cast<int>(r.traceLines.size()); ++i)
-    if (r.traceLines[i].find(fragment) != std::string::npos) return i;
-  return -1;
+  return scenetest::FindLine(r, fragment, from);
 }
 inline int Count(const app::RunResult& r, const std::string& fragment) {
   int n = 0;
