@@ -87,10 +87,8 @@ TEST(CarJackingsPlaythrough, EachDriverKindIsPulledOutAndTheTakenCarDrivesWhereI
     s.driven = std::max(s.driven, at.z - s.carAtTaking.z);
     s.speedAtExit = speed;
   };
-  std::ostringstream err;
-  app::ScriptPlayer player(world, 1.0f / 60.0f, err, sample);
-  player.Play(app::ParseScript(script));
-  EXPECT_EQ(player.errors(), 0) << err.str();
+  const scenetest::ScriptOutcome played = scenetest::PlayScript(world, script, sample);
+  EXPECT_EQ(played.errors, 0) << played.err;
   EXPECT_FALSE(world.trace().Contains("log", "missing reference"));
 
   for (const Jacking& j : kJackings) {

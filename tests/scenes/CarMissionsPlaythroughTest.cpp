@@ -31,10 +31,8 @@ void Play(eng::World& world, const std::string& file, const std::function<void()
   const std::string script = scenetest::ReadPlaythrough(file);
   ASSERT_FALSE(script.empty()) << file;
   scenetest::StartBuild(world, "city");
-  std::ostringstream err;
-  app::ScriptPlayer player(world, 1.0f / 60.0f, err, sample);
-  player.Play(app::ParseScript(script));
-  EXPECT_EQ(player.errors(), 0) << err.str();
+  const scenetest::ScriptOutcome played = scenetest::PlayScript(world, script, sample);
+  EXPECT_EQ(played.errors, 0) << played.err;
   EXPECT_FALSE(world.trace().Contains("log", "missing reference"));
 }
 

@@ -54,10 +54,8 @@ TEST(CarjackPlaythrough, TheRobotPullsTheDriverOutDrivesTheCarAndGetsOutOnceStop
       }
     }
   };
-  std::ostringstream err;
-  app::ScriptPlayer player(world, 1.0f / 60.0f, err, sample);
-  player.Play(app::ParseScript(script));
-  EXPECT_EQ(player.errors(), 0) << err.str();
+  const scenetest::ScriptOutcome played = scenetest::PlayScript(world, script, sample);
+  EXPECT_EQ(played.errors, 0) << played.err;
   const eng::Trace& trace = world.trace();
 
   // The enter zone holds the robot's start: Enter shows at once.

@@ -66,10 +66,8 @@ TEST(GangstersPlaythrough, TheRobotArmsAndPassesAnAxeManWhoFollowsAndAGunmanFire
     }
     seen.passedGunman |= robot.z > gunman->transform().position().z;
   };
-  std::ostringstream err;
-  app::ScriptPlayer player(world, 1.0f / 60.0f, err, sample);
-  player.Play(app::ParseScript(script));
-  EXPECT_EQ(player.errors(), 0) << err.str();
+  const scenetest::ScriptOutcome played = scenetest::PlayScript(world, script, sample);
+  EXPECT_EQ(played.errors, 0) << played.err;
   const eng::Trace& trace = world.trace();
 
   // The punch arms him; the touch draws the axe, harmless for its first 2 s.

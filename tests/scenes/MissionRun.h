@@ -61,11 +61,9 @@ inline MissionRun PlayMission(eng::World& world, const std::string& file, const 
     if (run.failed < 0 && hub->failed->activeSelf()) run.failed = now;
     if (run.timesUp < 0 && hub->timesup->activeSelf()) run.timesUp = now;
   };
-  std::ostringstream err;
-  app::ScriptPlayer player(world, 1.0f / 60.0f, err, sample);
-  player.Play(app::ParseScript(script));
-  run.errors = player.errors();
-  run.err = err.str();
+  const scenetest::ScriptOutcome played = scenetest::PlayScript(world, script, sample);
+  run.errors = played.errors;
+  run.err = played.err;
   return run;
 }
 

@@ -48,10 +48,8 @@ struct Playthrough {
         if (!first.count(name) && holds()) first[name] = eng::Time::time();
       if (every) every();
     };
-    std::ostringstream err;
-    app::ScriptPlayer player(world, 1.0f / 60.0f, err, sample);
-    player.Play(app::ParseScript(script));
-    EXPECT_EQ(player.errors(), 0) << err.str();
+    const scenetest::ScriptOutcome played = scenetest::PlayScript(world, script, sample);
+    EXPECT_EQ(played.errors, 0) << played.err;
     EXPECT_FALSE(world.trace().Contains("log", "missing reference"));
   }
   bool Shown(const char* name) const { return world.Find(name) != nullptr; }

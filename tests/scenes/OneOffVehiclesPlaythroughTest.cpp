@@ -22,10 +22,8 @@ namespace {
 void Play(eng::World& world, const std::string& file, const std::function<void()>& sample) {
   const std::string script = scenetest::ReadPlaythrough(file);
   ASSERT_FALSE(script.empty()) << file;
-  std::ostringstream err;
-  app::ScriptPlayer player(world, 1.0f / 60.0f, err, sample);
-  player.Play(app::ParseScript(script));
-  EXPECT_EQ(player.errors(), 0) << err.str();
+  const scenetest::ScriptOutcome played = scenetest::PlayScript(world, script, sample);
+  EXPECT_EQ(played.errors, 0) << played.err;
   EXPECT_FALSE(world.trace().Contains("log", "missing reference"));
 }
 

@@ -34,11 +34,9 @@ Timeline Play(eng::World& world, const std::string& build, const std::string& fi
     if (t.success < 0 && hub && hub->success && hub->success->activeSelf()) t.success = eng::Time::time();
     if (t.failed < 0 && hub && hub->failed && hub->failed->activeSelf()) t.failed = eng::Time::time();
   };
-  std::ostringstream err;
-  app::ScriptPlayer player(world, 1.0f / 60.0f, err, each);
-  player.Play(app::ParseScript(scenetest::ReadPlaythrough(file)));
-  t.errors = player.errors();
-  t.err = err.str();
+  const scenetest::ScriptOutcome played = scenetest::PlayScript(world, scenetest::ReadPlaythrough(file), each);
+  t.errors = played.errors;
+  t.err = played.err;
   return t;
 }
 

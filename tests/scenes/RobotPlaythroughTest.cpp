@@ -72,10 +72,8 @@ TEST(RobotPlaythrough, TheRobotRunsFliesJumpsFightsFiresAndTransformsInAMissionL
       seen.farthestCamera =
           std::max(seen.farthestCamera, eng::Vector3::Distance(cam, player->transform().position()));
   };
-  std::ostringstream err;
-  app::ScriptPlayer player(world, 1.0f / 60.0f, err, sample);
-  player.Play(app::ParseScript(script));
-  EXPECT_EQ(player.errors(), 0) << err.str();
+  const scenetest::ScriptOutcome played = scenetest::PlayScript(world, script, sample);
+  EXPECT_EQ(played.errors, 0) << played.err;
 
   EXPECT_GT(seen.walked, 0.8f);  // about 3.5 s at its pace
   EXPECT_TRUE(seen.flew);

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
+#include "app/Script.h"
+#include "app/ScriptPlayer.h"
 #include "engine/core/World.h"
 #include "scenes/Builds.h"
 
@@ -30,6 +33,20 @@ inline void StartBuild(eng::World& world, const std::string& build) {
   world.SetBuild(scenes::MakeBuild(build));
   world.LoadSceneNow(0);
   world.RunFrame(1.0f / 60.0f);
+}
+
+// What a played script reported: how many lines it refused, and why.
+struct ScriptOutcome {
+  int errors = 0;
+  std::string err;
+};
+
+// Plays `script` on the world at 1/60 s frames, `sample` after every frame.
+inline ScriptOutcome PlayScript(eng::World& world, const std::string& script, std::function<void()> sample) {
+  std::ostringstream err;
+  app::ScriptPlayer player(world, 1.0f / 60.0f, err, std::move(sample));
+  player.Play(app::ParseScript(script));
+  return {player.errors(), err.str()};
 }
 
 }  // namespace scenetest

@@ -71,11 +71,9 @@ Played Play(eng::World& world, const std::string& file, const std::string& level
     if (run.changes.empty() || !(run.changes.back().view == v))
       run.changes.push_back({eng::Time::realtimeSinceStartup(), v});
   };
-  std::ostringstream err;
-  app::ScriptPlayer player(world, 1.0f / 60.0f, err, sample);
-  player.Play(app::ParseScript(script));
-  run.errors = player.errors();
-  run.err = err.str();
+  const scenetest::ScriptOutcome played = scenetest::PlayScript(world, script, sample);
+  run.errors = played.errors;
+  run.err = played.err;
   return run;
 }
 

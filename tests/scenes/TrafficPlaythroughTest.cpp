@@ -63,8 +63,7 @@ TEST(TrafficPlaythrough, TheBumpedCarStandsSixSecondsWithTheQueueBehindThenBothM
   eng::Ref<GameDialogs_qx08> hub;
   const std::string script = scenetest::ReadPlaythrough("traffic.txt");
   ASSERT_FALSE(script.empty());
-  std::ostringstream err;
-  app::ScriptPlayer player(world, 1.0f / 60.0f, err, [&] {
+  const scenetest::ScriptOutcome played = scenetest::PlayScript(world, script, [&] {
     if (world.activeSceneName() != "Level8") return;
     const double now = eng::Time::time();
     bumped.Sample(world, now, bump);
@@ -80,9 +79,8 @@ TEST(TrafficPlaythrough, TheBumpedCarStandsSixSecondsWithTheQueueBehindThenBothM
     if (GameDialogs_qx08* found = world.FindObjectOfType<GameDialogs_qx08>()) hub = found;
     if (hub) failed |= hub->failed->activeSelf();
   });
-  player.Play(app::ParseScript(script));
   world.trace().SetListener({});
-  EXPECT_EQ(player.errors(), 0) << err.str();
+  EXPECT_EQ(played.errors, 0) << played.err;
 
   ASSERT_GT(bump, 0.0) << "the player's car bumped a traffic car";
   EXPECT_EQ(bumps, 1);
