@@ -8,13 +8,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MissingReference.h"
+#include "engine/core/RequireTagged.h"
 
 // The first active object tagged `tag`.
-inline eng::GameObject& TaggedObject(std::string_view tag) {
-  eng::GameObject* o = eng::GameObject::FindWithTag(tag);
-  if (!o) throw eng::MissingReference("no active object tagged " + std::string(tag));
-  return *o;
-}
+inline eng::GameObject& TaggedObject(std::string_view tag) { return eng::RequireTagged(tag); }
 
 // The first T on the object tagged `tag`.
 template <class T>

@@ -1,5 +1,6 @@
 #include "modes/DogRaceEnd_qx08.h"
 
+#include "engine/core/RequireTagged.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/MissingReference.h"
 #include "engine/nav/NavAgent.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr float kCoast = 5.0f;
 constexpr double kStopAfter = 2.5;
 
-GameObject& tagged(const char* tag) { return Require(GameObject::FindWithTag(tag), "no object with a race tag"); }
 template <class T>
 T& on(const GameObject& o) {
   return Require(o.GetComponent<T>(), "a race finish component is missing");
@@ -40,7 +40,7 @@ void lift(GameObject& dog) {
 }
 
 void stopController() {
-  SwatControllertest& control = on<SwatControllertest>(tagged("PlayerAni_Con"));
+  SwatControllertest& control = on<SwatControllertest>(eng::RequireTagged("PlayerAni_Con"));
   control.setEnabled(false);
   control.StopAllCoroutines();
 }
@@ -74,13 +74,13 @@ void DogRaceEnd_qx08::win(GameObject& dog) {
   winparticles->SetActive(true);
   robotPanel->SetActive(false);
   lift(dog);
-  on<eng::NavAgent>(tagged("Player")).speed = kCoast;
+  on<eng::NavAgent>(eng::RequireTagged("Player")).speed = kCoast;
   eng::VehicleCamera& camera = on<eng::VehicleCamera>(*MainCam);
   camera.SetMode(eng::VehicleCamera::kFixed);
   camera.fixedTarget = &raceendcam->transform();
   camera.setEnabled(true);
   stopController();
-  GameObject& store = tagged("Score_update");
+  GameObject& store = eng::RequireTagged("Score_update");
   KeysControl& offer = on<KeysControl>(store);
   offer.setEnabled(true);
   offer.StartCoroutine("delay1");
@@ -91,26 +91,26 @@ void DogRaceEnd_qx08::win(GameObject& dog) {
 
 void DogRaceEnd_qx08::lose() {
   robotPanel->SetActive(false);
-  GameObject& dog = tagged("Player");
+  GameObject& dog = eng::RequireTagged("Player");
   lift(dog);
   on<eng::NavAgent>(dog).speed = 0.0f;
   stopController();
-  on<GameDialogs_qx08>(tagged("MainCamera")).Dia_Failed();
+  on<GameDialogs_qx08>(eng::RequireTagged("MainCamera")).Dia_Failed();
   successs->SetActive(false);
   nxtbtn->SetActive(false);
   loss->SetActive(true);
   CoinsUpdate::Totallcoins3 = eng::PlayerPrefs::GetInt(SaveKeys::TotalCoins, CoinsUpdate::Totallcoins);
-  CoinsUpdate& store = on<CoinsUpdate>(tagged("Score_update"));
+  CoinsUpdate& store = on<CoinsUpdate>(eng::RequireTagged("Score_update"));
   modes::SetIntText(store.TotalCoinss->text, CoinsUpdate::Totallcoins3);
   modes::SetIntText(store.countercoinstxt->text, 0);
   on<eng::Collider>(gameObject()).setEnabled(false);
-  on<eng::NavAgent>(tagged("Player")).speed = 0.0f;
-  on<eng::Animator>(tagged("Player")).setEnabled(false);
+  on<eng::NavAgent>(eng::RequireTagged("Player")).speed = 0.0f;
+  on<eng::Animator>(eng::RequireTagged("Player")).setEnabled(false);
 }
 
 eng::Routine DogRaceEnd_qx08::Absolutetrue() {
   co_await eng::Wait(kStopAfter);
-  GameObject& dog = tagged("Player");
+  GameObject& dog = eng::RequireTagged("Player");
   on<eng::NavAgent>(dog).speed = 0.0f;
   on<eng::Animator>(dog).setEnabled(false);
 }

@@ -1,5 +1,6 @@
 #include "modes/DogRunMissionComplete.h"
 
+#include "engine/core/RequireTagged.h"
 #include "engine/core/MissingReference.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -23,7 +24,6 @@ using eng::PlayerPrefs;
 using eng::Require;
 
 namespace {
-GameObject& tagged(const char* tag) { return Require(GameObject::FindWithTag(tag), "no object with a run tag"); }
 template <class T>
 T& on(const GameObject& o) {
   return Require(o.GetComponent<T>(), "a run component is missing");
@@ -49,21 +49,21 @@ void DogRunMissionComplete::OnCollisionEnter(const eng::Collision& collision) {
   openlevels3 = openlevels2 + 1;
   PlayerPrefs::SetInt(SaveKeys::Openedlevels, openlevels3);
   modes::SetIntText(openlevelno->text, PlayerPrefs::GetInt(SaveKeys::Openedlevels, openlevels3));
-  GameObject& scores = tagged("Score_update");
+  GameObject& scores = eng::RequireTagged("Score_update");
   on<CoinsCounter>(scores).magicboxbuttonss->SetActive(true);
   successcontent->SetActive(true);
   magicbox->SetActive(true);
   magicboxin->SetActive(true);
-  on<GameDialogs_qx08>(tagged("MainCamera")).Dia_Failed();
+  on<GameDialogs_qx08>(eng::RequireTagged("MainCamera")).Dia_Failed();
   GameObject& body = *collision.gameObject;
   eng::Rigidbody& rigidbody = on<eng::Rigidbody>(body);
   rigidbody.setVelocity(eng::Vector3::zero());
   rigidbody.setConstraints(eng::kFreezeAll);
   on<PlayerMover>(body).setEnabled(false);
-  SwatControllertest& control = on<SwatControllertest>(tagged("PlayerAni_Con"));
+  SwatControllertest& control = on<SwatControllertest>(eng::RequireTagged("PlayerAni_Con"));
   control.setEnabled(false);
   control.StopAll();
-  GameObject& runner = tagged("Player");
+  GameObject& runner = eng::RequireTagged("Player");
   on<RobotUP>(runner).setEnabled(false);
   on<PlayerLeftRight>(runner).setEnabled(false);
   on<SwipeScript>(runner).setEnabled(false);

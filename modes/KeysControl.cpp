@@ -1,6 +1,7 @@
 #include "modes/KeysControl.h"
 
 #include "ads/MoPubAds.h"
+#include "engine/core/RequireTagged.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/MissingReference.h"
 #include "engine/physics/Collider.h"
@@ -32,7 +33,6 @@ constexpr int kBonus = 300;
 constexpr float kBankRate = 150.0f;
 constexpr float kReviveHeight = 50.0f;
 
-GameObject& tagged(const char* tag) { return Require(GameObject::FindWithTag(tag), "no object with a run tag"); }
 template <class T>
 T& on(const GameObject& o) {
   return Require(o.GetComponent<T>(), "a run component is missing");
@@ -50,7 +50,7 @@ const eng::ClassInfo& KeysControl::StaticClass() {
 }
 
 void KeysControl::ShowKeys() {
-  CoinsUpdate& store = on<CoinsUpdate>(tagged("Score_update"));
+  CoinsUpdate& store = on<CoinsUpdate>(eng::RequireTagged("Score_update"));
   const int keys = PlayerPrefs::GetInt(SaveKeys::TotalKeys, CoinsUpdate::numberofkeys);
   modes::SetIntText(store.totalkeystxt->text, keys);
   modes::SetIntText(store.totalkeystxt2->text, keys);
@@ -58,15 +58,15 @@ void KeysControl::ShowKeys() {
 
 eng::Routine KeysControl::delay1() {
   co_await eng::Wait(kOffer);
-  on<GameDialogs_qx08>(tagged("MainCamera")).Dia_Failed();
+  on<GameDialogs_qx08>(eng::RequireTagged("MainCamera")).Dia_Failed();
   MissionCompleteTrue::Lapno = 0;
   Keybar->SetActive(false);
-  CoinsUpdate& store = on<CoinsUpdate>(tagged("Score_update"));
+  CoinsUpdate& store = on<CoinsUpdate>(eng::RequireTagged("Score_update"));
   if (modes::SaveHighScore(store))
     modes::SetIntText(store.highscoretxt->text, PlayerPrefs::GetInt(SaveKeys::HighScore, CoinsUpdate::Score));
   if (store.coincount != 0) co_return;
   CoinsUpdate::NumberOfcoins += kBonus;
-  on<CoinsCounter>(tagged("Score_update")).speed = kBankRate;
+  on<CoinsCounter>(eng::RequireTagged("Score_update")).speed = kBankRate;
   modes::BankRunCoins(store);
   StartCoroutine("coinscounstart");
   store.coincount = 1;
@@ -74,7 +74,7 @@ eng::Routine KeysControl::delay1() {
 
 eng::Routine KeysControl::coinscounstart() {
   co_await eng::WaitRealtime(kCountStart);
-  CoinsCounter& counters = on<CoinsCounter>(tagged("Score_update"));
+  CoinsCounter& counters = on<CoinsCounter>(eng::RequireTagged("Score_update"));
   counters.setEnabled(true);
   on<eng::Animator>(*counters.magicbuttonanim2).setEnabled(true);
 }
@@ -118,8 +118,8 @@ eng::Routine KeysControl::savemeend1() {
   rigidbody.setConstraints(eng::kFreezeRotation);
   Milkpoint::EndSwim();
   parachute->SetActive(true);
-  on<CoinsUpdate>(tagged("Score_update")).setEnabled(true);
-  on<SwatControllertest>(tagged("PlayerAni_Con")).setEnabled(true);
+  on<CoinsUpdate>(eng::RequireTagged("Score_update")).setEnabled(true);
+  on<SwatControllertest>(eng::RequireTagged("PlayerAni_Con")).setEnabled(true);
   Playerhit::IsDeath = false;
   on<eng::Animator>(*robot2).setEnabled(false);
   eng::Animator& run = on<eng::Animator>(*robot1);

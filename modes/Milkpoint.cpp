@@ -1,5 +1,6 @@
 #include "modes/Milkpoint.h"
 
+#include "engine/core/RequireTagged.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/MissingReference.h"
@@ -22,7 +23,6 @@ constexpr double kEnd = 12.0;
 constexpr double kRearm = 20.0;
 constexpr float kSwimSpeed = 10.0f;
 
-GameObject& tagged(const char* tag) { return Require(GameObject::FindWithTag(tag), "no object with a run tag"); }
 template <class T>
 T& on(const GameObject& o) {
   return Require(o.GetComponent<T>(), "a run component is missing");
@@ -50,10 +50,10 @@ void Milkpoint::OnCollisionEnter(const eng::Collision& collision) {
   if (collision.rigidbody) collision.rigidbody->setVelocity(eng::Vector3::zero());
   on<eng::BoxCollider>(gameObject()).setEnabled(false);
   StartCoroutine("colliderrrtrue");
-  SwatControllertest& control = on<SwatControllertest>(tagged("PlayerAni_Con"));
+  SwatControllertest& control = on<SwatControllertest>(eng::RequireTagged("PlayerAni_Con"));
   control.setEnabled(false);
   control.StopAll();
-  GameObject& body = tagged("Player");
+  GameObject& body = eng::RequireTagged("Player");
   on<RobotUP>(body).setEnabled(false);
   on<SwipeScript>(body).setEnabled(false);
   partils->SetActive(false);
@@ -85,11 +85,11 @@ eng::Routine Milkpoint::milkend() {
   co_await eng::Wait(kEnd);
   milkcup->SetActive(false);
   on<eng::AudioSource>(gameObject()).setEnabled(false);
-  GameObject& body = tagged("Player");
+  GameObject& body = eng::RequireTagged("Player");
   PlayerMover& mover = on<PlayerMover>(body);
   mover.speed = pspeed;
   mover.setEnabled(true);
-  on<SwatControllertest>(tagged("PlayerAni_Con")).setEnabled(true);
+  on<SwatControllertest>(eng::RequireTagged("PlayerAni_Con")).setEnabled(true);
   on<SwipeScript>(body).setEnabled(true);
   fixCamera(*fxdcam);
   on<eng::Animator>(*robot1).Play("Running");
@@ -104,7 +104,7 @@ eng::Routine Milkpoint::colliderrrtrue() {
 void Milkpoint::OnTriggerEnter(eng::Collider& other) {
   if (!other.CompareTag("Player")) return;
   SwatControllertest::IsFlyjet = true;
-  PlayerMover& mover = on<PlayerMover>(tagged("Player"));
+  PlayerMover& mover = on<PlayerMover>(eng::RequireTagged("Player"));
   pspeed = mover.speed;
   mover.speed = kSwimSpeed;
   on<eng::Animator>(*robot1).Play("Swimming");
@@ -123,7 +123,7 @@ void Milkpoint::EndSwim() {
 void Milkpoint::swimEnd() {
   if (swimZone.get().get() == this) swimZone = nullptr;
   SwatControllertest::IsFlyjet = false;
-  on<PlayerMover>(tagged("Player")).speed = pspeed;
+  on<PlayerMover>(eng::RequireTagged("Player")).speed = pspeed;
   on<eng::Animator>(*robot1).Play("Running");
   watereffct->SetActive(false);
 }

@@ -1,6 +1,7 @@
 #include "modes/Paused.h"
 
 #include "ads/MoPubAds.h"
+#include "engine/core/RequireTagged.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingReference.h"
@@ -18,7 +19,6 @@ using eng::Require;
 namespace {
 constexpr int kMainMenu = 1;
 
-GameObject& tagged(const char* tag) { return Require(GameObject::FindWithTag(tag), "no object with a run tag"); }
 template <class T>
 T& on(const GameObject& o) {
   return Require(o.GetComponent<T>(), "a run component is missing");
@@ -45,8 +45,8 @@ void Paused::Dia_Paused() {
   paused->SetActive(true);
   PlayerPanel->SetActive(false);
   eng::Component* parts[5] = {&on<PlayerLeftRight>(*Charshadow), &on<PlayerMover>(*Charshadow),
-                              &on<SwipeScript>(*Charshadow), &on<CoinsUpdate>(tagged("Score_update")),
-                              &on<eng::AudioListener>(tagged("MainCamera"))};
+                              &on<SwipeScript>(*Charshadow), &on<CoinsUpdate>(eng::RequireTagged("Score_update")),
+                              &on<eng::AudioListener>(eng::RequireTagged("MainCamera"))};
   for (int i = 0; i < 5; ++i) {
     stopped_[i] = parts[i]->enabled() ? parts[i] : nullptr;
     parts[i]->setEnabled(false);

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/RequireTagged.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -56,7 +57,6 @@ bool isStumbleName(std::string_view name) {
   return name == kStumbleRight || name == kStumbleLeft || name == kStumbleCentre;
 }
 
-GameObject& tagged(const char* tag) { return Require(GameObject::FindWithTag(tag), "no object with a run tag"); }
 template <class T>
 T& on(const GameObject& o) {
   return Require(o.GetComponent<T>(), "a run component is missing");
@@ -86,10 +86,10 @@ GameObject& Playerhit::runner() {
 
 // Step groups.
 
-void Playerhit::scoreStop() { on<CoinsUpdate>(tagged("Score_update")).setEnabled(false); }
+void Playerhit::scoreStop() { on<CoinsUpdate>(eng::RequireTagged("Score_update")).setEnabled(false); }
 
 void Playerhit::controlStop() {
-  SwatControllertest& control = on<SwatControllertest>(tagged("PlayerAni_Con"));
+  SwatControllertest& control = on<SwatControllertest>(eng::RequireTagged("PlayerAni_Con"));
   control.setEnabled(false);
   control.StopAll();
   on<RobotUP>(runner()).setEnabled(false);
@@ -188,7 +188,7 @@ void Playerhit::OnCollisionEnter(const eng::Collision& collision) {
     StartCoroutine("keydelay");
   }
   if (name == kPushBackName) {
-    SwatControllertest& control = on<SwatControllertest>(tagged("PlayerAni_Con"));
+    SwatControllertest& control = on<SwatControllertest>(eng::RequireTagged("PlayerAni_Con"));
     control.setEnabled(false);
     control.StopAll();
     on<eng::CapsuleCollider>(runner()).setEnabled(false);
@@ -228,7 +228,7 @@ void Playerhit::OnTriggerEnter(eng::Collider& other) {
 
 eng::Routine Playerhit::keydelay() {
   co_await eng::Wait(kKeyDelay);
-  KeysControl& offer = on<KeysControl>(tagged("Score_update"));
+  KeysControl& offer = on<KeysControl>(eng::RequireTagged("Score_update"));
   offer.setEnabled(true);
   offer.StartCoroutine("delay1");
   offer.Keybar->SetActive(true);
@@ -240,10 +240,10 @@ eng::Routine Playerhit::keydelay() {
 
 eng::Routine Playerhit::delay1() {
   co_await eng::Wait(kRunEnd);
-  GameObject& scores = tagged("Score_update");
+  GameObject& scores = eng::RequireTagged("Score_update");
   on<CoinsCounter>(scores).magicboxbuttonss->SetActive(true);
   eng::Log::Write("Magicbuttons true");
-  on<GameDialogs_qx08>(tagged("MainCamera")).Dia_Failed();
+  on<GameDialogs_qx08>(eng::RequireTagged("MainCamera")).Dia_Failed();
   CoinsUpdate& store = on<CoinsUpdate>(scores);
   if (modes::SaveHighScore(store)) {
     const int saved = eng::PlayerPrefs::GetInt(SaveKeys::HighScore, CoinsUpdate::Score);
@@ -262,7 +262,7 @@ eng::Routine Playerhit::delay1() {
 
 eng::Routine Playerhit::coinscounstart() {
   co_await eng::Wait(kCountStart);
-  CoinsCounter& counters = on<CoinsCounter>(tagged("Score_update"));
+  CoinsCounter& counters = on<CoinsCounter>(eng::RequireTagged("Score_update"));
   counters.setEnabled(true);
   on<eng::Animator>(*counters.magicbuttonanim2).setEnabled(true);
   StartCoroutine("animstop");
@@ -270,7 +270,7 @@ eng::Routine Playerhit::coinscounstart() {
 
 eng::Routine Playerhit::animstop() {
   co_await eng::Wait(kAnimStop);
-  on<eng::Animator>(*on<CoinsCounter>(tagged("Score_update")).magicbuttonanim2).setEnabled(false);
+  on<eng::Animator>(*on<CoinsCounter>(eng::RequireTagged("Score_update")).magicbuttonanim2).setEnabled(false);
 }
 
 eng::Routine Playerhit::StumbleEnd() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/RequireTagged.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingReference.h"
@@ -44,9 +45,6 @@ const eng::Vector3 kChaserBehind{-0.1630489f, -0.03396473f, -0.87f};
 constexpr const char* kStoppedByTakeOver[] = {"Robot_jumpscriptoff", "Robot_jumpscriptoff2", "downoff", "Jumpend",
                                               "Jumpend2", "layDownEnd", "MissionFailed"};
 
-GameObject& tagged(const char* tag) {
-  return Require(GameObject::FindWithTag(tag), "no object with the runner's tag");
-}
 template <class T>
 T& on(const GameObject& o) {
   return Require(o.GetComponent<T>(), "a runner component is missing");
@@ -127,7 +125,7 @@ void SwatControllertest::runAnimationBack() {
 }
 
 void SwatControllertest::climbStop() {
-  RobotUP& climb = on<RobotUP>(tagged("Player"));
+  RobotUP& climb = on<RobotUP>(eng::RequireTagged("Player"));
   climb.setEnabled(false);
   climb.speed = kJumpClimbSpeed;
 }
@@ -144,7 +142,7 @@ void SwatControllertest::jumpWith(const char* climbEnd, const char* animationEnd
   Isjump = true;
   actionAnimation("Jumping");
   fromRobot1<RobotUP>(Robot1).setEnabled(true);
-  on<RobotUP>(tagged("Player")).speed = kJumpClimbSpeed;
+  on<RobotUP>(eng::RequireTagged("Player")).speed = kJumpClimbSpeed;
   fromRobot1<eng::CapsuleCollider>(Robot1).setHeight(kJumpHeight);
   StartCoroutine(climbEnd);
   PlayerCoin->SetActive(false);
@@ -152,7 +150,7 @@ void SwatControllertest::jumpWith(const char* climbEnd, const char* animationEnd
 }
 
 void SwatControllertest::climbEnd() {
-  on<RobotUP>(tagged("Player")).setEnabled(false);
+  on<RobotUP>(eng::RequireTagged("Player")).setEnabled(false);
   StartCoroutine("downoff");
   Isjump = false;
 }
@@ -205,7 +203,7 @@ void SwatControllertest::Crouchdown() {
   capsule.setCenter(kLieCenter);
   capsule.setDirection(2);
   capsule.setHeight(0.72f);
-  on<eng::Rigidbody>(tagged("Player")).AddForce(transform().up() * -1000.0f, eng::ForceMode::Force);
+  on<eng::Rigidbody>(eng::RequireTagged("Player")).AddForce(transform().up() * -1000.0f, eng::ForceMode::Force);
   PlayerCoin->SetActive(false);
   StartCoroutine("layDownEnd");
 }
@@ -297,7 +295,7 @@ void SwatControllertest::stumble(float drift) {
 }
 
 void SwatControllertest::FallFlat() {
-  on<CoinsUpdate>(tagged("Score_update")).setEnabled(false);
+  on<CoinsUpdate>(eng::RequireTagged("Score_update")).setEnabled(false);
   on<PlayerMover>(*Charshadow).setEnabled(false);
   eng::Rigidbody& body = on<eng::Rigidbody>(*Charshadow);
   body.setVelocity(eng::Vector3::zero());
@@ -323,9 +321,9 @@ eng::Routine SwatControllertest::MissionFailed() {
   eng::Log::Write("MissionFailed");
   robotPanel->SetActive(false);
   on<GameDialogs_qx08>(*MainCam).Dia_Failed();
-  on<CoinsUpdate>(tagged("Score_update")).setEnabled(false);
-  on<GameDialogs_qx08>(tagged("MainCamera")).Dia_Failed();
-  modes::SaveHighScore(on<CoinsUpdate>(tagged("Score_update")));
+  on<CoinsUpdate>(eng::RequireTagged("Score_update")).setEnabled(false);
+  on<GameDialogs_qx08>(eng::RequireTagged("MainCamera")).Dia_Failed();
+  modes::SaveHighScore(on<CoinsUpdate>(eng::RequireTagged("Score_update")));
   Playerhit::FirstStumble = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/RequireTagged.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -20,7 +21,6 @@ using eng::Require;
 namespace {
 constexpr double kRunEnd = 1.5;
 
-GameObject& tagged(const char* tag) { return Require(GameObject::FindWithTag(tag), "no object with a run tag"); }
 template <class T>
 T& on(const GameObject& o) {
   return Require(o.GetComponent<T>(), "a run component is missing");
@@ -40,7 +40,7 @@ void WaterAndFire::OnTriggerEnter(eng::Collider& other) {
   if (!water && name != "Fire") return;
   // A missing panel does not keep the run from ending.
   if (GameObject* panel = GameObject::FindWithTag("Player_Panel")) panel->SetActive(false);
-  on<CoinsUpdate>(tagged("Score_update")).setEnabled(false);
+  on<CoinsUpdate>(eng::RequireTagged("Score_update")).setEnabled(false);
   eng::Log::Write(water ? "Fall in water" : "Burn player");
   GetComponent<eng::AudioSource>()->Play();
   GameObject& body = other.gameObject();
@@ -54,7 +54,7 @@ void WaterAndFire::OnTriggerEnter(eng::Collider& other) {
 
 eng::Routine WaterAndFire::delay1() {
   co_await eng::Wait(kRunEnd);
-  on<GameDialogs_qx08>(tagged("MainCamera")).Dia_Failed();
-  modes::SaveHighScore(on<CoinsUpdate>(tagged("Score_update")));
+  on<GameDialogs_qx08>(eng::RequireTagged("MainCamera")).Dia_Failed();
+  modes::SaveHighScore(on<CoinsUpdate>(eng::RequireTagged("Score_update")));
   SwatControllertest::yRotation = 0.0f;
 }

@@ -1,6 +1,7 @@
 #include "modes/startmission_qx08.h"
 
 #include "filler/FillerProgram.h"
+#include "engine/core/RequireTagged.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -23,7 +24,6 @@ template <class T>
 T& on(const GameObject& o) {
   return Require(o.GetComponent<T>(), "a race start component is missing");
 }
-GameObject& tagged(const char* tag) { return Require(GameObject::FindWithTag(tag), "no object with a race tag"); }
 }  // namespace
 
 const eng::ClassInfo& startmission_qx08::StaticClass() {
@@ -97,7 +97,7 @@ eng::Routine startmission_qx08::DelayEndd() {
   ambience.Play();
   barksound->SetActive(false);
   on<eng::PositionTween>(*IntroCam).setEnabled(true);
-  GameObject& dog = tagged("Player");
+  GameObject& dog = eng::RequireTagged("Player");
   eng::Animator& run = on<eng::Animator>(dog);
   run.setEnabled(true);
   run.Play("Running");
@@ -113,7 +113,7 @@ eng::Routine startmission_qx08::DelayEndd() {
     if (auto* walker = r.GetComponent<dogstartmove>()) walker->setEnabled(false);
   }
   on<eng::Animator>(*Robot).setEnabled(true);
-  on<CoinsUpdate>(tagged("Score_update")).setEnabled(true);
+  on<CoinsUpdate>(eng::RequireTagged("Score_update")).setEnabled(true);
   missionDialoge->SetActive(false);
   gamecontrols->SetActive(true);
   StartCoroutine("FollowOlayer");

@@ -1,5 +1,6 @@
 #include "player/Shoot.h"
 
+#include "engine/core/RequireTagged.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/MissingReference.h"
@@ -21,9 +22,8 @@ const eng::ClassInfo& Shoot::StaticClass() {
 }
 
 namespace {
-GameObject& tagged(const char* tag) { return eng::Require(GameObject::FindWithTag(tag), "no object with that tag"); }
 eng::Animator& animatorOfTagged(const char* tag) {
-  return eng::Require(tagged(tag).GetComponent<eng::Animator>(), "no animator on the tagged model");
+  return eng::Require(eng::RequireTagged(tag).GetComponent<eng::Animator>(), "no animator on the tagged model");
 }
 // Restarts whatever state the animator is in.
 void restartState(eng::Animator& a) { a.Play(a.currentState(), -1, 0.0f); }
@@ -80,7 +80,7 @@ eng::Routine Shoot::burst() {
   firebutton2->SetActive(true);
   co_await eng::Wait(0.4);
   {
-    GameObject& gun = tagged("Fireplayer");
+    GameObject& gun = eng::RequireTagged("Fireplayer");
     eng::Require(gun.GetComponent<playerfiremover>(), "no gun on the gun object").setEnabled(true);
     eng::AudioSource& sound = eng::Require(gun.GetComponent<eng::AudioSource>(), "no audio source on the gun");
     sound.setEnabled(true);
@@ -91,7 +91,7 @@ eng::Routine Shoot::burst() {
   animatorOfTagged("OnlyFireplayer").setEnabled(false);
   co_await eng::Wait(0.1);
   {
-    GameObject& gun = tagged("Fireplayer");
+    GameObject& gun = eng::RequireTagged("Fireplayer");
     eng::Require(gun.GetComponent<playerfiremover>(), "no gun on the gun object").setEnabled(false);
     eng::Require(gun.GetComponent<eng::AudioSource>(), "no audio source on the gun").setEnabled(false);
   }
@@ -100,5 +100,5 @@ eng::Routine Shoot::burst() {
 }
 
 void Shoot::shootgunRelease() {
-  eng::Require(tagged("Fireplayer").GetComponent<playerfiremover>(), "no gun on the gun object").setEnabled(false);
+  eng::Require(eng::RequireTagged("Fireplayer").GetComponent<playerfiremover>(), "no gun on the gun object").setEnabled(false);
 }
