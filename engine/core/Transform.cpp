@@ -34,12 +34,6 @@ Transform::~Transform() = default;
 void Transform::touched() { version_ = ++g_poseVersion; }
 uint64_t Transform::latestVersion() { return g_poseVersion; }
 
-uint64_t Transform::version() const {
-  uint64_t v = version_;
-  for (const Transform* p = parent_; p; p = p->parent_) v = std::max(v, p->version_);
-  return v;
-}
-
 Vector3 Transform::position() const {
   if (!parent_) return localPosition_;
   return parent_->TransformPoint(localPosition_);

@@ -73,7 +73,11 @@ class Transform : public Object {
   int GetSiblingIndex() const;
 
   // Bumped on every change of this transform or an ancestor's pose.
-  uint64_t version() const;
+  uint64_t version() const {
+    uint64_t v = version_;
+    for (const Transform* p = parent_; p; p = p->parent_) v = v < p->version_ ? p->version_ : v;
+    return v;
+  }
   // The newest version handed to any transform: unchanged while nothing moves.
   static uint64_t latestVersion();
 

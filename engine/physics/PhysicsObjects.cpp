@@ -458,6 +458,9 @@ void PhysicsObjects::RemoveBody(Rigidbody& rb) {
 
 void PhysicsObjects::SettingsChanged(Rigidbody& rb) { applySettings(bodies[static_cast<size_t>(rb.link_.index)]); }
 
-void PhysicsObjects::Teleport(Rigidbody& rb) { syncBody(bodies[static_cast<size_t>(rb.link_.index)]); }
+void PhysicsObjects::Teleport(Rigidbody& rb) {
+  ++syncPass;  // the pose changed since the last pass measured it
+  syncBody(bodies[static_cast<size_t>(rb.link_.index)]);
+}
 
 }  // namespace eng

@@ -85,6 +85,8 @@ struct PhysicsObjects {
     std::unique_ptr<btRigidBody> body;
     std::vector<int> children;  // collider slots in child order
     uint64_t version = kNever;
+    btTransform frame;        // bodyFrame() as of sync pass framePass
+    uint64_t framePass = 0;
     bool rebuild = true;
     bool direct = false;  // one member at the body's frame: its shape stands for the compound
     int layer = 0;
@@ -137,6 +139,7 @@ struct PhysicsObjects {
   uint64_t changes = 0;  // counts reported changes and record reads
   bool dirty = true;           // something to sync whatever the versions say
   uint64_t syncedVersion = 0;  // Transform::latestVersion() at the last pose sync
+  uint64_t syncPass = 0;       // counts pose syncs that looked at the records
   int colliderCount = 0, bodyCount = 0;
 
   PhysicsObjects();
@@ -206,6 +209,8 @@ struct PhysicsObjects {
   void applyFriction(BodyRec& b);
   void rebuildCompound(BodyRec& b);
   void syncBody(BodyRec& b);
+  // The body's frame, measured once per sync pass.
+  const btTransform& frameOf(BodyRec& b);
   void syncCollider(int slot);
   void syncLayers();
   void makeOwnObject(ColliderRec& r, int slot);

@@ -21,11 +21,19 @@ bool finite(const btTransform& t, const btVector3& v, const btVector3& w) {
 
 }  // namespace
 
+const btTransform& PhysicsObjects::frameOf(BodyRec& b) {
+  if (b.framePass != syncPass) {
+    b.frame = bodyFrame(*b.rb);
+    b.framePass = syncPass;
+  }
+  return b.frame;
+}
+
 void PhysicsObjects::syncBody(BodyRec& b) {
-  const Transform& t = b.rb->transform();
-  if (t.version() == b.version) return;
-  b.version = t.version();
-  const btTransform frame = bodyFrame(*b.rb);
+  const uint64_t v = b.object->transform().version();
+  if (v == b.version) return;
+  b.version = v;
+  const btTransform& frame = frameOf(b);
   const bool kinematic = b.rb->simulatedKinematic();
   b.body->setWorldTransform(frame);
   // A kinematic body gets its velocity from the pose change over the step.
@@ -57,7 +65,7 @@ void PhysicsObjects::refilter(btCollisionObject& o) {
 void PhysicsObjects::syncCollider(int slot) {
   ColliderRec& r = colliders[static_cast<size_t>(slot)];
   const Collider& c = *r.collider;
-  const uint64_t v = c.transform().version();
+  const uint64_t v = r.object->transform().version();
   if (v == r.version) return;
   r.version = v;
   const ColliderGeometry world = ColliderGeometry::Of(c);
@@ -74,7 +82,7 @@ void PhysicsObjects::syncCollider(int slot) {
     return;
   }
   BodyRec& b = bodies[static_cast<size_t>(r.body)];
-  const ColliderGeometry rel = relativeTo(world, bodyFrame(*b.rb));
+  const ColliderGeometry rel = relativeTo(world, frameOf(b));
   if (rel.SameAs(r.geom)) return;
   if (!sameSize(rel, r.geom)) r.shape = makeShape(rel);
   r.geom = rel;
@@ -112,6 +120,7 @@ void PhysicsObjects::SyncPoses() {
   }
   const uint64_t latest = Transform::latestVersion();
   if (!dirty && latest == syncedVersion) return;  // nothing moved
+  ++syncPass;
   for (auto& b : bodies)
     if (b.rb) syncBody(b);
   for (size_t i = 0; i < colliders.size(); ++i)

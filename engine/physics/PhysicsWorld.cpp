@@ -254,18 +254,22 @@ int PhysicsWorld::cast(const Vector3& origin, const Vector3& direction, std::vec
   cb.out = &raw;
   float best = Mathf::Infinity;
   const float slack = kBoundsSlack / length;
+  // Whether a hit on the collider counts.
+  const auto counts = [&](const Collider& c) {
+    return !gone(c) && (hitTriggers || !c.isTrigger()) &&
+           ((static_cast<uint32_t>(layerMask) >> (c.layer() & 31)) & 1u) && !ColliderGeometry::Of(c).Contains(origin);
+  };
   for (const RayObject& r : objects) {
     if (r.enter > 1.0f) continue;
     if (nearestOnly && r.enter > best + slack) break;
+    // An object of one collider whose hits would not count is not tested.
+    if (const auto* only = static_cast<const Collider*>(r.object->getUserPointer()); only && !counts(*only)) continue;
     raw.clear();
     btCollisionWorld::rayTestSingle(fromT, toT, r.object, r.object->getCollisionShape(), r.object->getWorldTransform(),
                                     cb);
     for (const auto& h : raw) {
       Collider* c = o.colliderOf(*h.object, h.child);
-      if (!c || gone(*c)) continue;
-      if (c->isTrigger() && !hitTriggers) continue;
-      if (!((static_cast<uint32_t>(layerMask) >> (c->layer() & 31)) & 1u)) continue;
-      if (ColliderGeometry::Of(*c).Contains(origin)) continue;
+      if (!c || !counts(*c)) continue;
       RaycastHit hit;
       hit.collider = c;
       hit.gameObject = &c->gameObject();
