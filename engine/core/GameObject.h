@@ -87,6 +87,12 @@ class GameObject : public Object {
     collectInChildren<T>(out, includeInactive);
     return out;
   }
+  // The same into out (cleared first), so a caller keeps its capacity.
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    out.clear();
+    collectInChildren<T>(out, includeInactive);
+  }
   template <class T>
   T* GetComponentInParent() const {
     for (const Transform* t = &transform_; t; t = t->parent())

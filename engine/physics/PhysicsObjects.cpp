@@ -423,7 +423,8 @@ void PhysicsObjects::AddBody(Rigidbody& rb) {
   ++bodyCount;
   rebuildCompound(b);
   // Adopt registered colliders below that now belong to this body.
-  for (Collider* c : rb.gameObject().GetComponentsInChildren<Collider>())
+  rb.gameObject().GetComponentsInChildren<Collider>(adopted);
+  for (Collider* c : adopted)
     if (c->link_.linked() && attachTarget(*c) != colliders[static_cast<size_t>(c->link_.index)].body) {
       unplace(c->link_.index);
       place(c->link_.index);
@@ -439,7 +440,7 @@ void PhysicsObjects::RemoveBody(Rigidbody& rb) {
   rb.link_.body = nullptr;
   rb.link_.index = -1;
   // Members fall back to an outer body or become static colliders.
-  const std::vector<int> members = b.children;
+  members.assign(b.children.begin(), b.children.end());
   for (int c : members) {
     colliders[static_cast<size_t>(c)].body = -1;
     colliders[static_cast<size_t>(c)].shape.reset();
@@ -451,7 +452,9 @@ void PhysicsObjects::RemoveBody(Rigidbody& rb) {
       other.body = attachTarget(*other.collider);
       other.readAt = 0;
     }
+  std::vector<int> kept = std::move(bodies[static_cast<size_t>(slot)].children);  // its capacity serves the next body
   bodies[static_cast<size_t>(slot)] = {};
+  bodies[static_cast<size_t>(slot)].children = std::move(kept);
   freeBodies.push_back(slot);
   --bodyCount;
 }

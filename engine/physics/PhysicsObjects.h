@@ -85,7 +85,7 @@ struct PhysicsObjects {
     std::unique_ptr<btRigidBody> body;
     std::vector<int> children;  // collider slots in child order
     uint64_t version = kNever;
-    btTransform frame;        // bodyFrame() as of sync pass framePass
+    btTransform frame = btTransform::getIdentity();  // bodyFrame() as of sync pass framePass
     uint64_t framePass = 0;
     bool rebuild = true;
     bool direct = false;  // one member at the body's frame: its shape stands for the compound
@@ -132,6 +132,8 @@ struct PhysicsObjects {
   std::vector<BodyRec> bodies;
   std::vector<int> freeBodies;
   std::vector<int> wokenStatics;  // collider slots awake for this step
+  std::vector<Collider*> adopted;  // AddBody's colliders below the body
+  std::vector<int> members;        // RemoveBody's former members
   uint64_t nextId = 1;
   uint32_t ignore[32] = {};
   bool refilterAll = false;
