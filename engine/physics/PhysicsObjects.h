@@ -21,6 +21,7 @@
 //   transform moved since the last sync (Transform::latestVersion()). A
 //   body's write-back also marks its compound members synced, so a member
 //   is re-measured only when its own pose, not only its body's, changed.
+//   A pass measures a body's frame once; its members reuse it.
 // - The pair loop reads only these records, never a collider, object or
 //   component: each collider record keeps what its side hears (receivers on
 //   its object and its body's object), whether it is being destroyed, and

@@ -94,6 +94,27 @@ TEST(Raycast, SeesTransformsMovedSinceTheLastStepAndDisabledCollidersDisappear) 
   EXPECT_EQ(hit.gameObject->name(), "ball");
 }
 
+// A car's own colliders around the ray's origin are passed over, whether the
+// body has one collider or several.
+TEST(Raycast, FromInsideABodyItSeesPastItsOwnColliders) {
+  RayScene s;
+  auto& car = s.Block("car", {0, 0, 0});
+  const struct {
+    bool bumper;  // a second collider on the car, ahead of the first
+    Vector3 from;
+    const char* hit;
+    float distance;
+  } kCases[] = {{false, {0, 0, 0}, "wall", 4.5f}, {true, {0, 0, 0}, "bumper", 1.0f}, {true, {0, 0, 1.5f}, "wall", 3.0f}};
+  for (const auto& c : kCases) {
+    if (c.bumper && !s.world.Find("bumper")) s.With<BoxCollider>(s.Object("bumper", {0, 0, 1.5f}, &car.transform()));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(c.from, {0, 0, 1}, hit, Mathf::Infinity, Physics::kAllLayers,
+                                 QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(hit.gameObject->name(), c.hit);
+    EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+  }
+}
+
 TEST(Raycast, ThroughTheMainCameraScreenCentre) {
   RayScene s;
   GameObject& cam = s.Object("camera", {0, 0, -10});
