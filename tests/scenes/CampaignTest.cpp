@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "CampaignRun.h"
+#include "app/Script.h"
 
 namespace {
 
@@ -57,12 +58,14 @@ const std::vector<Campaign>& Campaigns() {
         "Quick Race", "MainMenu"},
        {"Dog Run1: successcontent", "Dog Run1: failed", "Dog Run1: failed", "Tournament1: successs",
         "Tournament1: failed", "Tournament1: failed", "Quick Race: successs", "Quick Race: failed"},
-       // The level end opens the second level; the lost run banks its 11 coins
-       // and the two race wins 300 each; the tournament win raises its stage.
+       // The level end opens the second level; the reward screens of the level
+       // end and of the lost run bank 500 each, the lost run also its 11 coins;
+       // the tournament is bought for 1000, the two race wins bank 300 each
+       // and the tournament win raises its stage.
        {{"Openedlevels", "2"},
         {"OpenTournment1", "1"},
         {"OpenTournment2", "0"},
-        {"UnlockTournment1", "0"},
+        {"UnlockTournment1", "1"},
         {"HighScore", "95"},
         {"TotalCoins", "611"},
         {"TotalKeys", "2"}}},
@@ -134,6 +137,15 @@ TEST(Tour, ShowsTheMenusAWonLevelAndADogRun) {
     return at == std::string::npos ? 0.0 : std::stod(json.substr(at + 8));
   };
   EXPECT_NEAR((frames(city.json) + frames(dog.json)) / 60.0, 60.0, 10.0);
+}
+
+// The dog campaign and the dog tour play by player inputs alone: no handler
+// calls and no scene loads (a press of a hidden or disabled button fails
+// the run).
+TEST(DogScripts, UsePlayerInputsOnly) {
+  for (const char* file : {"campaign_dog.txt", "tour_dog.txt"})
+    for (const app::ScriptLine& line : app::ParseScript(scenetest::ReadPlaythrough(file)))
+      EXPECT_TRUE(line.command != "call" && line.command != "load") << file << " line " << line.number;
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, CampaignTest, ::testing::Values("city", "dog", "screens"),
