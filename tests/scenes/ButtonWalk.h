@@ -87,20 +87,17 @@ inline std::string PathLabel(const WalkPath& path) {
 }
 
 // A press that a rule of the game says does nothing in that state (`frozen`:
-// only while the time scale is 0). With `known` it is a fault handed on to be
-// mended elsewhere; `control` may then be a fragment of a log line.
+// only while the time scale is 0).
 struct WalkException {
   std::string build;
   std::vector<std::string> scenes;
   std::string control;
   const char* why;
   bool frozen = false;
-  bool known = false;
 };
 
 struct WalkReport {
   std::vector<std::string> faults;  // dead presses and bad log lines
-  std::vector<std::string> known;   // the faults listed as known
   int states = 0, presses = 0, replays = 0;
 };
 
@@ -173,12 +170,9 @@ class ButtonWalk {
         const View after = r.See();
         if (after != control) {
           if (static_cast<int>(next.size()) < maxDepth_) open.push_back(next);
-        } else if (!press.key) {
-          const WalkException* e = excepted(scene, press, frozen);
-          const std::string fault =
-              build_ + " " + scene + ": " + press.Label() + " does nothing (after " + PathLabel(path) + ")";
-          if (!e) report_.faults.push_back(fault);
-          else if (e->known) report_.known.push_back(fault);
+        } else if (!press.key && !excepted(scene, press, frozen)) {
+          report_.faults.push_back(build_ + " " + scene + ": " + press.Label() + " does nothing (after " +
+                                   PathLabel(path) + ")");
         }
       }
     }
@@ -348,12 +342,8 @@ class ButtonWalk {
                                  "failed to build"};
     for (const char* bad : kBad)
       if (line.find(bad) != std::string::npos) {
-        const std::string fault = build_ + " log: " + line + " (at " + PathLabel(current_) + ")";
-        if (!loggedLines_.insert(line).second) continue;
-        bool known = false;
-        for (const WalkException& e : exceptions_)
-          known |= e.known && e.build == build_ && e.scenes.empty() && line.find(e.control) != std::string::npos;
-        (known ? report_.known : report_.faults).push_back(fault);
+        if (loggedLines_.insert(line).second)
+          report_.faults.push_back(build_ + " log: " + line + " (at " + PathLabel(current_) + ")");
       }
   }
 

@@ -38,6 +38,23 @@ Strings CityScenes() {
   return s;
 }
 
+// The screens build: the choosers and the cut-scene, then from the menu
+// through the first group button and the level list to each small list and
+// its first level, and a last time to the animal list and its Back.
+Strings ScreensScenes() {
+  Strings s{"GameStart", "MainMenu", "MissionSelection", "HorseSelection", "AnimationScene", "MainMenu"};
+  const std::pair<const char*, const char*> rounds[] = {
+      {"MissionThreeSelection", "Heli1"}, {"MissionFourSelection", "jet1"}, {"MissionFifthSelection", "Enemies1"},
+      {"MissionTwoSelection", "Truck1"},  {"CarSceneSelection", "Car1"},    {"HorselevelSelection", "Horse1"},
+      {"HorselevelSelection", nullptr}};
+  for (const auto& [list, level] : rounds) {
+    s.insert(s.end(), {"MissionSelection", "LevelSelection", list});
+    if (level) s.push_back(level);
+    s.push_back("MainMenu");
+  }
+  return s;
+}
+
 const std::vector<Campaign>& Campaigns() {
   static const std::vector<Campaign> all{
       {"city",
@@ -70,13 +87,17 @@ const std::vector<Campaign>& Campaigns() {
         {"TotalCoins", "611"},
         {"TotalKeys", "2"}}},
       {"screens",
-       {"GameStart", "MainMenu", "MissionSelection", "HorseSelection", "AnimationScene", "MainMenu",
-        "MissionThreeSelection", "Heli1", "MissionFourSelection", "jet1", "MissionFifthSelection", "Enemies1",
-        "MissionTwoSelection", "Truck1", "CarSceneSelection", "Car1", "HorselevelSelection", "Horse1",
-        "HorselevelSelection", "MainMenu"},
+       ScreensScenes(),
        {},
-       // Each list's first level open; a kill pays 100.
-       {{"Heli1", "1"}, {"jet1", "1"}, {"enemy1", "1"}, {"Truck1", "1"}, {"Carpref", "1"}, {"Horse1", "1"}, {"Cash", "100"}}},
+       // Each list's first level open; a kill pays 100; the first group chosen.
+       {{"Heli1", "1"},
+        {"jet1", "1"},
+        {"enemy1", "1"},
+        {"Truck1", "1"},
+        {"Carpref", "1"},
+        {"Horse1", "1"},
+        {"Cash", "100"},
+        {"SelectedPlayer", "0"}}},
   };
   return all;
 }
