@@ -39,9 +39,11 @@ struct MissionRun {
   }
 };
 
-// Plays the script text itself (PlayMission reads it from playthrough/).
+// Plays the script text itself (PlayMission reads it from playthrough/), at
+// `frameTime` frames.
 inline MissionRun PlayMissionScript(eng::World& world, const std::string& script, const std::string& level,
-                                    const std::vector<std::string>& watched, const std::function<void()>& more = {}) {
+                                    const std::vector<std::string>& watched, const std::function<void()>& more = {},
+                                    float frameTime = 1.0f / 60.0f) {
   StartBuild(world, "city");
   MissionRun run;
   eng::Ref<GameDialogs_qx08> hub;  // kept when an ending switches its camera off
@@ -61,7 +63,7 @@ inline MissionRun PlayMissionScript(eng::World& world, const std::string& script
     if (run.failed < 0 && hub->failed->activeSelf()) run.failed = now;
     if (run.timesUp < 0 && hub->timesup->activeSelf()) run.timesUp = now;
   };
-  const scenetest::ScriptOutcome played = scenetest::PlayScript(world, script, sample);
+  const scenetest::ScriptOutcome played = scenetest::PlayScript(world, script, sample, frameTime);
   run.errors = played.errors;
   run.err = played.err;
   return run;
