@@ -6,6 +6,7 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -15,6 +16,16 @@ GameObject::GameObject(World& world, std::string name)
     : world_(&world), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() = default;
+
+namespace {
+BlockPool& objectPool() {
+  static BlockPool pool;
+  return pool;
+}
+}  // namespace
+
+void* GameObject::operator new(std::size_t size) { return objectPool().Take(size); }
+void GameObject::operator delete(void* block, std::size_t size) noexcept { objectPool().Give(block, size); }
 
 void GameObject::setName(std::string name) {
   if (name == name_) return;
