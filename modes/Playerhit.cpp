@@ -165,7 +165,7 @@ void Playerhit::firstStumble(bool trigger) {
 
 void Playerhit::OnCollisionEnter(const eng::Collision& collision) {
   if (!collision.CompareTag("Player")) return;
-  const std::string name = gameObject().name();
+  const std::string& name = gameObject().name();
   if (name.empty()) {
     eng::Log::Write("Burn player");
     runnerGone();
