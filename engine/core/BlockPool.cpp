@@ -5,6 +5,13 @@
 namespace eng {
 namespace {
 #if defined(__SANITIZE_ADDRESS__)
+#define ENG_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENG_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef ENG_ADDRESS_SANITIZER
 constexpr bool kPooled = false;
 #else
 constexpr bool kPooled = true;
