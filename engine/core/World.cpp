@@ -39,7 +39,7 @@ World::World()
   trace_.SetClock(&clock_.frame, &clock_.time);
   installLogSink(this);
   prefs_.SetWriteListener([this](const std::string& key, const std::string& type, const std::string& value) {
-    trace_.Add("pref", key + " = " + value + " (" + type + ")");
+    trace_.Add("pref", {key, " = ", value, " (", type, ")"});
   });
 }
 
