@@ -314,17 +314,18 @@ class ButtonWalk {
     eng::ResetProgram();
     r.world = std::make_unique<eng::World>();
     r.world->trace().SetListener([this, rp = r.record](const eng::TraceEvent& e) {
-      if (e.kind == "log") checkLog(e.text);
+      if (e.kind == "log") checkLog(std::string(e.text));
       if (e.kind == "pref") {
         const size_t eq = e.text.find(" = ");
-        const std::string key = e.text.substr(0, eq);
+        const std::string key(e.text.substr(0, eq));
         if (e.text.ends_with("(deleted)")) rp->prefs.erase(key);
-        else rp->prefs[key] = e.text.substr(eq + 3);
+        else rp->prefs[key] = std::string(e.text.substr(eq + 3));
       }
       static const std::set<std::string> seenKinds = {"scene", "object", "ad",        "url",
                                                       "share", "quit",   "timescale", "native"};
       const bool sound = e.kind == "audio" && e.text.find(": buttonSound") == std::string::npos;
-      if (rp->marking && (sound || seenKinds.count(e.kind))) rp->events.push_back(e.kind + " " + e.text);
+      if (rp->marking && (sound || seenKinds.count(std::string(e.kind))))
+        rp->events.push_back(std::string(e.kind) + " " + std::string(e.text));
     });
     r.world->SetBuild(scenes_);
     r.world->LoadSceneNow(0);
