@@ -24,9 +24,9 @@ namespace {
 std::string readable(const eng::TraceEvent& e) {
   char head[64];
   std::snprintf(head, sizeof head, "[frame %5llu  t %8.3f] ", static_cast<unsigned long long>(e.frame), e.time);
-  std::string kind = e.kind;
+  std::string kind(e.kind);
   kind.resize(std::max<size_t>(kind.size(), 9), ' ');
-  return head + kind + " " + e.text;
+  return head + kind + " " + std::string(e.text);
 }
 
 std::string defaultPrefsFile() {
@@ -184,12 +184,12 @@ RunResult RunGame(const RunnerOptions& options, std::ostream& out, std::ostream&
       if (options.keepTrace) result.traceLines.push_back(std::move(line));
     }
     json.Write(e);
-    if (e.kind == "scene") result.scenes.push_back(e.text);
+    if (e.kind == "scene") result.scenes.emplace_back(e.text);
     if (e.kind == "pref") {
       auto eq = e.text.find(" = ");
-      if (eq != std::string::npos) savedKeys[e.text.substr(0, eq)] = e.text.substr(eq + 3);
+      if (eq != std::string_view::npos) savedKeys[std::string(e.text.substr(0, eq))] = e.text.substr(eq + 3);
     }
-    if (e.kind == "ad") adRequests[e.text.substr(0, e.text.find(' '))]++;
+    if (e.kind == "ad") adRequests[std::string(e.text.substr(0, e.text.find(' ')))]++;
   });
 
   auto& settings = world.platform().settings;

@@ -2,9 +2,10 @@
 // time: the runner makes every turn (the turn control pressed as each corner
 // opens) and steps out to a side lane now and then, meeting the level's
 // hazards and its end; each time a run ends on the failed dialog the level
-// is played again (and for two hours: the trace, a capped record, fills in
-// the first hour). Reported as simulated seconds per wall second, with the
-// number of runs, the steady frames' heap allocations and the peak heap.
+// is played again (for ten minutes, an hour and two: the trace and the log
+// keep their records in fixed memory from the start, so the peak heap holds).
+// Reported as simulated seconds per wall second, with the number of runs,
+// the steady frames' heap allocations and the peak heap.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Statics.h"

@@ -1,5 +1,6 @@
 #include "combat/GangsterZones.h"
 
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <string_view>
@@ -46,8 +47,13 @@ bool DeadAbove(const eng::GameObject& zone) {
   return false;
 }
 
+// Looks the tag up from a buffer on the stack (no string made per contact).
 eng::GameObject* Tagged(const char* pre, int n, const char* post) {
-  return eng::GameObject::FindWithTag(std::string(pre) + std::to_string(n) + post);
+  char tag[64];
+  const int length = std::snprintf(tag, sizeof tag, "%s%d%s", pre, n, post);
+  if (length < 0 || length >= static_cast<int>(sizeof tag))
+    return eng::GameObject::FindWithTag(std::string(pre) + std::to_string(n) + post);
+  return eng::GameObject::FindWithTag(std::string_view(tag, static_cast<size_t>(length)));
 }
 eng::GameObject* Gunman(int n) { return Live(Tagged("Gangster", n, "_Fire")); }
 eng::GameObject* Gun(int n) { return Tagged("Gangster", n, "_shot"); }
@@ -111,7 +117,7 @@ int GroupOf(std::string_view name) {
 void Gangster_hit::OnTriggerEnter(eng::Collider& other) {
   if (IsPlayer(other)) {
     eng::Log::Write("player collide");
-    const std::string own = name();
+    const std::string& own = name();
     const int gunman = Numbered(own, "Gangster", "_firehit");
     const int fighter = Numbered(own, "Gangster", "_fight_hit");
     if (gunman || fighter || IsQuietEntry(own)) {
@@ -278,7 +284,7 @@ void GangsterRun::OnTriggerExit(eng::Collider& other) {
 }
 
 void ExitPlayer::OnTriggerExit(eng::Collider& other) {
-  const std::string own = name();
+  const std::string& own = name();
   if (IsPlayer(other)) {
     bool retire = true;
     if (const int n = Numbered(own, "ExitPlayer_firegangster", "")) {

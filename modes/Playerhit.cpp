@@ -47,11 +47,15 @@ constexpr std::string_view kStumbleRight = "Stumble_Center_Right Collider";
 constexpr std::string_view kStumbleLeft = "Stumble_Center_Left Collider";
 constexpr std::string_view kStumbleCentre = "Stumble_RightLeft Collider";
 
+// "Failed collider (10)" to "Failed collider (22)", read in place.
 bool isDeathName(std::string_view name) {
   if (name.empty()) return true;
-  for (int n = 10; n <= 22; ++n)
-    if (name == "Failed collider (" + std::to_string(n) + ")") return true;
-  return false;
+  constexpr std::string_view kFailed = "Failed collider (";
+  if (name.size() != kFailed.size() + 3 || !name.starts_with(kFailed) || !name.ends_with(')')) return false;
+  const char tens = name[kFailed.size()], ones = name[kFailed.size() + 1];
+  if (tens < '0' || tens > '9' || ones < '0' || ones > '9') return false;
+  const int n = (tens - '0') * 10 + (ones - '0');
+  return n >= 10 && n <= 22;
 }
 bool isStumbleName(std::string_view name) {
   return name == kStumbleRight || name == kStumbleLeft || name == kStumbleCentre;
@@ -165,7 +169,7 @@ void Playerhit::firstStumble(bool trigger) {
 
 void Playerhit::OnCollisionEnter(const eng::Collision& collision) {
   if (!collision.CompareTag("Player")) return;
-  const std::string name = gameObject().name();
+  const std::string& name = gameObject().name();
   if (name.empty()) {
     eng::Log::Write("Burn player");
     runnerGone();

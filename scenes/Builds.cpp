@@ -73,9 +73,12 @@ eng::Build dogBuild() {
 // and the chooser's player mode goes on to the animal chooser at 3; the
 // animal chooser's Back returns to 2 and its Next plays the cut-scene at 4,
 // which loads the chosen level (build index 1 when none was chosen). The
-// car and animal lists go Back to the menu at 1. Their levels follow under
-// the names the lists load: the helicopter and jet levels are shooting
-// levels (scenes/ShootingLevels.h), the others stand-ins (the hub scaffold).
+// group buttons load the level list "LevelSelection", whose buttons open the
+// six small lists; it follows the cut-scene, so its Back plays the cut-scene
+// on to the last list chosen (or the menu). The car and animal lists go Back
+// to the menu at 1. Their levels follow under the names the lists load: the
+// helicopter and jet levels are shooting levels (scenes/ShootingLevels.h),
+// the others stand-ins (the hub scaffold).
 eng::Build screensBuild() {
   eng::Build b;
   b.name = "screens";
@@ -84,12 +87,15 @@ eng::Build screensBuild() {
   b.scenes.push_back({"MissionSelection", BuildMissionSelection});
   b.scenes.push_back({"HorseSelection", BuildAnimalSelection});
   b.scenes.push_back({"AnimationScene", BuildAnimationScene});
-  b.scenes.push_back({"MissionFifthSelection", BuildSmallLevelList<MissionFifthSelection>});
-  b.scenes.push_back({"MissionTwoSelection", BuildSmallLevelList<MissionTwoSelection>});
-  b.scenes.push_back({"MissionThreeSelection", BuildSmallLevelList<MissionThreeSelection>});
-  b.scenes.push_back({"MissionFourSelection", BuildSmallLevelList<MissionFourSelection>});
-  b.scenes.push_back({"CarSceneSelection", BuildSmallLevelList<CarSceneSelection>});
-  b.scenes.push_back({"HorselevelSelection", BuildSmallLevelList<HorselevelSelection>});
+  const std::vector<std::string> lists = {"MissionFifthSelection", "MissionTwoSelection", "MissionThreeSelection",
+                                          "MissionFourSelection",  "CarSceneSelection",   "HorselevelSelection"};
+  b.scenes.push_back({"LevelSelection", [lists](eng::World& w) { BuildLevelSelection(w, lists, false, true); }});
+  b.scenes.push_back({lists[0], BuildSmallLevelList<MissionFifthSelection>});
+  b.scenes.push_back({lists[1], BuildSmallLevelList<MissionTwoSelection>});
+  b.scenes.push_back({lists[2], BuildSmallLevelList<MissionThreeSelection>});
+  b.scenes.push_back({lists[3], BuildSmallLevelList<MissionFourSelection>});
+  b.scenes.push_back({lists[4], BuildSmallLevelList<CarSceneSelection>});
+  b.scenes.push_back({lists[5], BuildSmallLevelList<HorselevelSelection>});
   const auto standIn = [](eng::World& w) { BuildLevelScaffold(w); };
   // The helicopter and jet lists' levels are the shooting levels.
   const std::map<std::string_view, void (*)(eng::World&)> shooting = {

@@ -107,7 +107,8 @@ void BuildDogChooser(eng::World& w, eng::GameObject& camera) {
   AddButton(w, "InternetDiaHide", chooser->internetDia.get(), chooser, "InternetDiaHide");
 }
 
-void BuildLevelSelection(eng::World& w, const std::vector<std::string>& levelScenes, bool withRaces) {
+void BuildLevelSelection(eng::World& w, const std::vector<std::string>& levelScenes, bool withRaces,
+                         bool openEntries) {
   eng::GameObject& root = w.CreateObject("LevelSelection");
   root.AddComponent<eng::AudioSource>();
   auto* list = root.AddComponent<LevelSelection_qx08>();
@@ -120,6 +121,12 @@ void BuildLevelSelection(eng::World& w, const std::vector<std::string>& levelSce
   auto* runs = withRaces ? root.AddComponent<TempleLoadlevels>() : nullptr;
   for (size_t i = 0; i < levelScenes.size(); ++i) {
     const std::string n = std::to_string(i + 1);
+    if (openEntries) {
+      AddChild(w, "Level" + n, *list->scroll)
+          .AddComponent<eng::Button>()
+          ->onClick.AddListener(eng::Ref<eng::Component>(list), "ChangeScene", eng::Value(levelScenes[i]));
+      continue;
+    }
     list->levelsContent.emplace_back(
         runs ? &AddLockedEntry(w, "Level" + n, *list->scroll, runs, "LoaddL" + n, {}, false)
              : &AddLockedEntry(w, "Level" + n, *list->scroll, list, "ChangeScene", eng::Value(levelScenes[i]), false));

@@ -22,8 +22,13 @@ void BuildMissionSelection(eng::World& w);
 // Level list: level buttons "Level1".."Level9" loading `levelScenes` by name
 // and "Back"; with races, also the tournament panel tagged "Manage_T" with
 // "btnT1".."btnT3", "UnlockT1".."UnlockT3", stage buttons "Obtn1T1".."Obtn5T3"
-// and "QuickRace" (the races are scenes of the dog build only).
-void BuildLevelSelection(eng::World& w, const std::vector<std::string>& levelScenes, bool withRaces);
+// and "QuickRace" (the races are scenes of the dog build only). Its level
+// buttons are locked until the chosen group's progress opens them, except
+// with `openEntries`: then they are plain buttons outside the list's locks (the
+// screens build's buttons lead to the small level lists, which are no
+// group's levels and lock their own levels).
+void BuildLevelSelection(eng::World& w, const std::vector<std::string>& levelScenes, bool withRaces,
+                         bool openEntries = false);
 
 // The dog chooser on `camera`: dogs "Dog1".."Dog4", arrows "LeftButton" and
 // "rightButton", "PlayButton" (player mode: the next build index),

@@ -24,9 +24,12 @@ const eng::ClassInfo& Start_Run::StaticClass() {
 }
 
 namespace {
-eng::Animator& animatorOfTagged(const char* tag) {
-  GameObject& o = eng::Require(GameObject::FindWithTag(tag), "no object with the intro's tag");
-  return eng::Require(o.GetComponent<eng::Animator>(), "no animator on the tagged object");
+// The animator of the tagged object; an object gone by now (switched off) is
+// skipped, so the rest of the hand-over still happens.
+void setTaggedAnimator(const char* tag, bool on) {
+  GameObject* o = GameObject::FindWithTag(tag);
+  if (!o) return;
+  eng::Require(o->GetComponent<eng::Animator>(), "no animator on the tagged object").setEnabled(on);
 }
 }  // namespace
 
@@ -55,10 +58,10 @@ eng::Routine Start_Run::toSecondPoint() {
 void Start_Run::playbtn() {
   StopAllCoroutines();
   playbutton->SetActive(false);
-  animatorOfTagged("walkonly").setEnabled(false);
-  animatorOfTagged("Player").setEnabled(true);
-  animatorOfTagged("char_shadow_child").setEnabled(true);
-  GameObject& cam = eng::Require(GameObject::FindWithTag("MainCamera"), "no object tagged MainCamera");
-  eng::Require(cam.GetComponent<ThirdPersonOrbitCam>(), "no orbit camera").camOffset.z = -2.9f;
+  setTaggedAnimator("walkonly", false);
+  setTaggedAnimator("Player", true);
+  setTaggedAnimator("char_shadow_child", true);
+  if (GameObject* cam = GameObject::FindWithTag("MainCamera"))
+    eng::Require(cam->GetComponent<ThirdPersonOrbitCam>(), "no orbit camera").camOffset.z = -2.9f;
   diamission->SetActive(true);
 }

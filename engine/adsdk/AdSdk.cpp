@@ -9,9 +9,7 @@
 namespace eng {
 
 void AdSdk::record(std::string op, std::string_view adUnit, std::string detail) {
-  std::string text = op + " '" + std::string(adUnit) + "'";
-  if (!detail.empty()) text += " " + detail;
-  trace_.Add("ad", text);
+  trace_.Add("ad", {op, " '", adUnit, "'", detail.empty() ? "" : " ", detail});
   if (calls_.size() >= kCapacity) {
     calls_.pop_front();
     ++dropped_;

@@ -20,7 +20,7 @@ double AudioSource::now() { return World::Get().clock().realtime; }
 bool AudioSource::record(const AudioClip& played, float playVolume, bool oneShot) {
   if (played.empty()) return false;
   if (!isActiveAndEnabled()) {
-    Log::Write("Can not play a disabled audio source on " + name());
+    Log::Write({"Can not play a disabled audio source on ", name()});
     return false;
   }
   World& w = gameObject().world();
@@ -31,10 +31,7 @@ bool AudioSource::record(const AudioClip& played, float playVolume, bool oneShot
   play.oneShot = oneShot;
   play.muted = muted;
   play.frame = w.clock().frame;
-  std::string text = name() + ": " + played.name;
-  if (oneShot) text += " (one shot)";
-  if (muted) text += " (muted)";
-  w.trace().Add("audio", std::move(text));
+  w.trace().Add("audio", {name(), ": ", played.name, oneShot ? " (one shot)" : "", muted ? " (muted)" : ""});
   return true;
 }
 

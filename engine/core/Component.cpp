@@ -1,5 +1,6 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -16,6 +17,16 @@ Component::Component(const Component& o) : Object(o), callbacks_(o.callbacks_), 
 Component& Component::operator=(const Component&) { return *this; }  // identity and state stay
 
 Component::~Component() = default;
+
+namespace {
+BlockPool& componentPool() {
+  static BlockPool pool;
+  return pool;
+}
+}  // namespace
+
+void* Component::operator new(std::size_t size) { return componentPool().Take(size); }
+void Component::operator delete(void* block, std::size_t size) noexcept { componentPool().Give(block, size); }
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }

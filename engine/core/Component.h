@@ -13,6 +13,9 @@
 // - Contact and trigger callbacks, raised by the physics module after each step
 //   to enabled components only.
 // - OnDestroy: when the component or its object is destroyed (end of frame).
+// Component memory is pooled by size, so components made and ended over and
+// over (a rocket's) reuse their blocks.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -54,6 +57,9 @@ class Component : public Object {
   Component(const Component& o);
   Component& operator=(const Component& o);
   ~Component() override;
+  // Components come from a pool of their own (engine/core/BlockPool.h).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size) noexcept;
 
   static const ClassInfo& StaticClass();
   virtual const ClassInfo& classInfo() const { return StaticClass(); }

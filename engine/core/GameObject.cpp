@@ -6,6 +6,8 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#include "engine/core/BlockPool.h"
+#include "engine/core/ListPool.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -15,6 +17,16 @@ GameObject::GameObject(World& world, std::string name)
     : world_(&world), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() = default;
+
+namespace {
+BlockPool& objectPool() {
+  static BlockPool pool;
+  return pool;
+}
+}  // namespace
+
+void* GameObject::operator new(std::size_t size) { return objectPool().Take(size); }
+void GameObject::operator delete(void* block, std::size_t size) noexcept { objectPool().Give(block, size); }
 
 void GameObject::setName(std::string name) {
   if (name == name_) return;
@@ -140,9 +152,10 @@ GameObject* cloneTree(const GameObject& src, Transform* parent, RemapTable& map,
 GameObject* Instantiate(const GameObject& original, const InstantiateOptions& options) {
   World& w = original.world();
   RemapTable map;
-  std::vector<std::pair<const Component*, Component*>> pairs;
+  static ListPool<std::pair<const Component*, Component*>> pairLists;  // template and copy, kept for their capacity
+  auto pairs = pairLists.Borrow();
   w.BeginDeferral();
-  GameObject* root = cloneTree(original, options.parent, map, pairs);
+  GameObject* root = cloneTree(original, options.parent, map, *pairs);
   root->setName(original.name() + "(Clone)");
   if (!options.parent) {
     root->transform().setPosition(original.transform().position());
@@ -150,7 +163,7 @@ GameObject* Instantiate(const GameObject& original, const InstantiateOptions& op
   }
   root->SetActive(options.active);
   detail::SetCurrentRemap(&map);
-  for (auto& [src, dst] : pairs) dst->CopyFieldsFrom(*src);
+  for (auto& [src, dst] : *pairs) dst->CopyFieldsFrom(*src);
   detail::SetCurrentRemap(nullptr);
   w.EndDeferral();
   return root;

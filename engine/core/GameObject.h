@@ -21,6 +21,10 @@ class GameObject : public Object {
   ~GameObject() override;
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
+  // Objects come from a pool of their own (engine/core/BlockPool.h), so
+  // objects made and destroyed over and over reuse their blocks.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size) noexcept;
 
   const std::string& name() const { return name_; }
   void setName(std::string name);

@@ -2,38 +2,39 @@
 
 namespace eng {
 namespace {
-struct Capture {
-  Ring<std::string> lines{Log::kCapacity};
-  size_t dropped = 0;
+struct LogState {
+  Log::Capture lines{Log::kCapacity, Log::kTextBytes};
   Log::Sink sink;
 };
-Capture& capture() {
-  static Capture c;
+LogState& capture() {
+  static LogState c;
   return c;
 }
 }  // namespace
 
-void Log::Write(std::string_view line) {
-  Capture& c = capture();
-  c.lines.PushSlot().assign(line);
-  if (c.lines.overwrote()) ++c.dropped;
-  if (c.sink) c.sink(line);
+void Log::Write(std::initializer_list<std::string_view> line) {
+  LogState& c = capture();
+  if (c.lines.Push({}, {}, line)) {
+    if (c.sink) c.sink(c.lines.text(c.lines.size() - 1));
+    return;
+  }
+  if (!c.sink) return;
+  std::string joined;  // too long to keep: the sink still hears it
+  for (std::string_view p : line) joined += p;
+  c.sink(joined);
 }
 
-const Ring<std::string>& Log::Lines() { return capture().lines; }
+Log::LineView Log::Lines() { return LineView(capture().lines); }
 
-size_t Log::Dropped() { return capture().dropped; }
+size_t Log::Dropped() { return capture().lines.dropped(); }
 
 bool Log::Contains(std::string_view fragment) {
-  for (const auto& l : capture().lines)
-    if (l.find(fragment) != std::string::npos) return true;
+  for (std::string_view l : Lines())
+    if (l.find(fragment) != std::string_view::npos) return true;
   return false;
 }
 
-void Log::Clear() {
-  capture().lines.clear();
-  capture().dropped = 0;
-}
+void Log::Clear() { capture().lines.clear(); }
 
 void Log::SetSink(Sink s) { capture().sink = std::move(s); }
 

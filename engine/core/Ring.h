@@ -4,8 +4,9 @@
 // ring allocates nothing more (a slot's strings keep their buffers when
 // assigned). Indexing, front, back and iteration go oldest to newest.
 #include <cstddef>
-#include <iterator>
 #include <vector>
+
+#include "engine/core/IndexIterator.h"
 
 namespace eng {
 
@@ -14,32 +15,7 @@ class Ring {
  public:
   explicit Ring(size_t capacity) : capacity_(capacity) {}
 
-  class const_iterator {
-   public:
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = T;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const T*;
-    using reference = const T&;
-    const_iterator() = default;
-    const_iterator(const Ring* r, size_t i) : ring_(r), i_(i) {}
-    reference operator*() const { return (*ring_)[i_]; }
-    pointer operator->() const { return &(*ring_)[i_]; }
-    const_iterator& operator++() {
-      ++i_;
-      return *this;
-    }
-    const_iterator operator++(int) {
-      const_iterator old = *this;
-      ++i_;
-      return old;
-    }
-    bool operator==(const const_iterator& o) const { return i_ == o.i_; }
-
-   private:
-    const Ring* ring_ = nullptr;
-    size_t i_ = 0;
-  };
+  using const_iterator = IndexIterator<Ring, const T&>;
 
   size_t size() const { return slots_.size(); }
   bool empty() const { return slots_.empty(); }

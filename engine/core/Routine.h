@@ -18,10 +18,13 @@
 // - Until(pred): the first routine pass (from the next frame on) where pred is true.
 // A routine keeps running while its component is disabled and is dropped, with
 // its remaining steps, when the component's object is switched off or destroyed.
+// Routine frames come from a pool of their own (engine/core/BlockPool.h).
 #include <coroutine>
 #include <exception>
 #include <functional>
 #include <utility>
+
+#include "engine/core/BlockPool.h"
 
 namespace eng {
 
@@ -37,6 +40,9 @@ class Routine {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
+    static void* operator new(std::size_t size) { return FramePool().Take(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { FramePool().Give(frame, size); }
+    static BlockPool& FramePool();
   };
   using Handle = std::coroutine_handle<promise_type>;
 

@@ -29,6 +29,11 @@ void SetWait(Routine::Handle h, WaitKind kind, double seconds, std::function<boo
 
 RoutineScheduler::~RoutineScheduler() { Clear(); }
 
+BlockPool& Routine::promise_type::FramePool() {
+  static BlockPool pool;
+  return pool;
+}
+
 // ---- entries --------------------------------------------------------------
 
 RoutineEntry& RoutineScheduler::allocate(Component& owner, std::string_view name) {

@@ -22,7 +22,7 @@ constexpr int kUpdate = 0, kFixed = 1, kLate = 2, kGui = 3;
 
 void installLogSink(World* w) {
   if (w)
-    Log::SetSink([w](std::string_view line) { w->trace().Add("log", std::string(line)); });
+    Log::SetSink([w](std::string_view line) { w->trace().Add("log", line); });
   else
     Log::SetSink({});
 }
@@ -39,7 +39,7 @@ World::World()
   trace_.SetClock(&clock_.frame, &clock_.time);
   installLogSink(this);
   prefs_.SetWriteListener([this](const std::string& key, const std::string& type, const std::string& value) {
-    trace_.Add("pref", key + " = " + value + " (" + type + ")");
+    trace_.Add("pref", {key, " = ", value, " (", type, ")"});
   });
 }
 
@@ -135,6 +135,10 @@ void World::unloadScene() {
     takeDownTrees(roots);
   }
   release();
+  auto dropEmpty = [](auto& index) { std::erase_if(index, [](const auto& entry) { return entry.second.empty(); }); };
+  dropEmpty(byName_);
+  dropEmpty(byTag_);
+  dropEmpty(byClass_);
   delayedDestroy_.clear();
   pendingStarts_.clear();
   deferred_.clear();
@@ -327,8 +331,7 @@ void World::indexRemove(Index& index, const std::string& key, GameObject& o) {
   auto it = index.find(key);
   if (it == index.end()) return;
   auto& v = it->second;
-  v.erase(std::remove(v.begin(), v.end(), &o), v.end());
-  if (v.empty()) index.erase(it);
+  v.erase(std::remove(v.begin(), v.end(), &o), v.end());  // an empty entry stays till the scene goes
 }
 
 GameObject* World::indexFirst(const Index& index, std::string_view key) {
@@ -418,8 +421,9 @@ void World::takeDown(Component& c) {
 }
 
 void World::awakeAndEnable(const std::vector<GameObject*>& objects) {
-  std::vector<Ref<GameObject>> batch(objects.begin(), objects.end());
-  for (auto& r : batch) {
+  auto batch = refLists_.Borrow();
+  batch->assign(objects.begin(), objects.end());
+  for (auto& r : *batch) {
     GameObject* o = r.get();
     if (!o || o->destroying_ || !o->activeInHierarchy_) continue;
     for (size_t i = 0; i < o->components_.size(); ++i) {
@@ -430,7 +434,7 @@ void World::awakeAndEnable(const std::vector<GameObject*>& objects) {
       if (!o->activeInHierarchy_) break;
     }
   }
-  for (auto& r : batch) {
+  for (auto& r : *batch) {
     GameObject* o = r.get();
     if (!o || o->destroying_ || !o->activeInHierarchy_) continue;
     for (size_t i = 0; i < o->components_.size(); ++i) RefreshComponent(*o->components_[i]);
@@ -439,9 +443,9 @@ void World::awakeAndEnable(const std::vector<GameObject*>& objects) {
 
 void World::EndDeferral() {
   if (deferDepth_ == 0 || --deferDepth_ > 0) return;
-  std::vector<GameObject*> batch;
-  batch.swap(deferred_);
-  awakeAndEnable(batch);
+  auto batch = objectLists_.Borrow();
+  batch->swap(deferred_);
+  awakeAndEnable(*batch);
 }
 
 void World::updateHierarchy(GameObject& o, std::vector<GameObject*>& on, std::vector<GameObject*>& off) {
@@ -456,26 +460,27 @@ void World::updateHierarchy(GameObject& o, std::vector<GameObject*>& on, std::ve
 
 void World::OnActiveChanged(GameObject& o) {
   if (trace_.recordObjectSwitches && deferDepth_ == 0)
-    trace_.Add("object", o.name_ + (o.activeSelf_ ? " on" : " off"));
+    trace_.Add("object", {o.name_, o.activeSelf_ ? " on" : " off"});
   OnParentChanged(o);
 }
 
 void World::OnParentChanged(GameObject& o) {
-  std::vector<GameObject*> on, off;
-  updateHierarchy(o, on, off);
-  for (GameObject* x : off) notify(*x, ObjectChange::Active);
-  for (GameObject* x : on) notify(*x, ObjectChange::Active);
-  for (GameObject* x : off)
+  auto on = objectLists_.Borrow();
+  auto off = objectLists_.Borrow();
+  updateHierarchy(o, *on, *off);
+  for (GameObject* x : *off) notify(*x, ObjectChange::Active);
+  for (GameObject* x : *on) notify(*x, ObjectChange::Active);
+  for (GameObject* x : *off)
     for (size_t i = 0; i < x->components_.size(); ++i) {
       Component& c = *x->components_[i];
       RefreshComponent(c);
       routines_.StopAll(c);
     }
-  if (on.empty()) return;
+  if (on->empty()) return;
   if (deferDepth_ > 0)
-    deferred_.insert(deferred_.end(), on.begin(), on.end());
+    deferred_.insert(deferred_.end(), on->begin(), on->end());
   else
-    awakeAndEnable(on);
+    awakeAndEnable(*on);
 }
 
 // ---- destroy --------------------------------------------------------------
@@ -507,9 +512,9 @@ void World::ScheduleDestroy(GameObject& o, double delay) {
     std::push_heap(delayedDestroy_.begin(), delayedDestroy_.end(), later);
     return;
   }
-  std::vector<GameObject*> subtree;
-  collectSubtree(o, subtree);
-  for (GameObject* x : subtree) {
+  auto subtree = objectLists_.Borrow();
+  collectSubtree(o, *subtree);
+  for (GameObject* x : *subtree) {
     x->destroying_ = true;
     notify(*x, ObjectChange::Destroyed);
     for (auto& c : x->components_) retire(*c);
@@ -543,9 +548,9 @@ void World::takeDownTrees(const std::vector<Ref<GameObject>>& roots) {
     // or make objects there).
     for (;;) {
       const size_t first = dying_.size();
-      std::vector<GameObject*> subtree;
-      collectSubtree(*root, subtree);
-      for (GameObject* x : subtree)
+      auto subtree = objectLists_.Borrow();
+      collectSubtree(*root, *subtree);
+      for (GameObject* x : *subtree)
         if (!x->gone_) {
           x->gone_ = true;
           dying_.push_back(x);
@@ -579,9 +584,16 @@ void World::takeDownTrees(const std::vector<Ref<GameObject>>& roots) {
 
 void World::release() {
   if (dying_.empty() && dyingComponents_.empty()) return;
-  std::vector<Index::iterator> names, tags;
-  std::vector<ClassIndex::iterator> classes;
-  std::vector<GameObject*> orphans, owners;
+  auto& names = releaseNames_;
+  auto& tags = releaseTags_;
+  auto& classes = releaseClasses_;
+  auto& orphans = releaseOrphans_;
+  auto& owners = releaseOwners_;
+  names.clear();
+  tags.clear();
+  classes.clear();
+  orphans.clear();
+  owners.clear();
   bool queuedStarts = false;
   auto note = [&](Component& c) {
     c.gone_ = true;
@@ -614,16 +626,14 @@ void World::release() {
     std::sort(v.begin(), v.end(), [](auto a, auto b) { return &*a < &*b; });
     v.erase(std::unique(v.begin(), v.end()), v.end());
   };
-  auto dropGone = [&](auto& index, auto& touched, auto keep) {
+  // Emptied entries stay (with their lists' capacity) till the scene goes.
+  auto dropGone = [&](auto& touched, auto keep) {
     unique(touched);
-    for (auto it : touched) {
-      compact(it->second, keep);
-      if (it->second.empty()) index.erase(it);
-    }
+    for (auto it : touched) compact(it->second, keep);
   };
-  dropGone(byName_, names, [](const GameObject* o) { return !o->gone_; });
-  dropGone(byTag_, tags, [](const GameObject* o) { return !o->gone_; });
-  dropGone(byClass_, classes, [](const Component* c) { return !c->gone_; });
+  dropGone(names, [](const GameObject* o) { return !o->gone_; });
+  dropGone(tags, [](const GameObject* o) { return !o->gone_; });
+  dropGone(classes, [](const Component* c) { return !c->gone_; });
   if (queuedStarts) compact(pendingStarts_, [](const Component* c) { return c && !c->gone_; });
   if (!deferred_.empty()) compact(deferred_, [](const GameObject* o) { return !o->gone_; });
   // Components first, while every object is still there for their destructors.
@@ -634,6 +644,7 @@ void World::release() {
   dying_.clear();
   dyingComponents_.clear();
   for (GameObject* o : orphans) ScheduleDestroy(*o, 0);
+  orphans.clear();
 }
 
 void World::endOfFrame() {
@@ -646,8 +657,8 @@ void World::endOfFrame() {
     delayedDestroy_.pop_back();
     if (GameObject* o = due.get()) ScheduleDestroy(*o, 0);
   }
-  std::vector<Ref<Component>> comps;
-  std::vector<Ref<GameObject>> roots;
+  auto& comps = endComps_;
+  auto& roots = endRoots_;
   while (!pendingComponentDestroy_.empty() || !pendingDestroy_.empty()) {
     comps.clear();
     comps.swap(pendingComponentDestroy_);
@@ -658,6 +669,8 @@ void World::endOfFrame() {
     takeDownTrees(roots);
     release();
   }
+  comps.clear();
+  roots.clear();
   if (quitRequested()) prefs_.Flush();
   prefs_.EndOfFrame(clock_.realtime);
   if (requestedIndex_ >= 0) {

@@ -39,6 +39,7 @@
 #include "engine/analytics/Analytics.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ListPool.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Trace.h"
 #include "engine/core/WorldSystem.h"
@@ -248,6 +249,14 @@ class World {
   std::vector<GameObject*> dying_;
   std::vector<Component*> dyingComponents_;
   int deferDepth_ = 0;
+  // Scratch lists of the passes, kept for their capacity.
+  ListPool<GameObject*> objectLists_;
+  ListPool<Ref<GameObject>> refLists_;
+  std::vector<Ref<Component>> endComps_;
+  std::vector<Ref<GameObject>> endRoots_;
+  std::vector<Index::iterator> releaseNames_, releaseTags_;
+  std::vector<ClassIndex::iterator> releaseClasses_;
+  std::vector<GameObject*> releaseOrphans_, releaseOwners_;
 
   std::vector<std::unique_ptr<WorldSystem>> systems_;
   std::unordered_map<std::type_index, size_t> systemIndex_;

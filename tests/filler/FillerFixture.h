@@ -110,7 +110,7 @@ struct FillerScene : ::testing::Test {
   bool Stored() const { return eng::PlayerPrefs::HasKey("Instruction"); }
   size_t LogLinesWith(const std::string& fragment) const {
     size_t n = 0;
-    for (const std::string& l : eng::Log::Lines()) n += l.find(fragment) != std::string::npos;
+    for (std::string_view l : eng::Log::Lines()) n += l.find(fragment) != std::string_view::npos;
     return n;
   }
 };

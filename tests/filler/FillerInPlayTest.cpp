@@ -97,7 +97,7 @@ Play PlayScript(const std::string& buildName, const std::string& script, bool wi
         AddFillers(w, play.armedHosts);
       };
   world.trace().SetListener([&](const eng::TraceEvent& e) {
-    play.events.push_back(std::to_string(e.frame) + " " + std::to_string(e.time) + " " + e.kind + " " + e.text);
+    play.events.push_back(std::to_string(e.frame) + " " + std::to_string(e.time) + " " + std::string(e.kind) + " " + std::string(e.text));
   });
   world.SetBuild(std::move(build));
   world.LoadSceneNow(0);

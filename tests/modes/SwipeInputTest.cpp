@@ -15,8 +15,8 @@ namespace {
 // The request words the reader logged since the last clear, in order.
 std::string Requests() {
   std::string out;
-  for (const std::string& l : eng::Log::Lines())
-    if (l == "MoveRight" || l == "MoveLeft" || l == "MoveUP" || l == "MoveDown") out += (out.empty() ? "" : " ") + l;
+  for (std::string_view l : eng::Log::Lines())
+    if (l == "MoveRight" || l == "MoveLeft" || l == "MoveUP" || l == "MoveDown") out += (out.empty() ? "" : " ") + std::string(l);
   return out;
 }
 eng::Touch At(int finger, float x, float y, eng::TouchPhase phase) {

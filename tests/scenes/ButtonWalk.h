@@ -87,20 +87,17 @@ inline std::string PathLabel(const WalkPath& path) {
 }
 
 // A press that a rule of the game says does nothing in that state (`frozen`:
-// only while the time scale is 0). With `known` it is a fault handed on to be
-// mended elsewhere; `control` may then be a fragment of a log line.
+// only while the time scale is 0).
 struct WalkException {
   std::string build;
   std::vector<std::string> scenes;
   std::string control;
   const char* why;
   bool frozen = false;
-  bool known = false;
 };
 
 struct WalkReport {
   std::vector<std::string> faults;  // dead presses and bad log lines
-  std::vector<std::string> known;   // the faults listed as known
   int states = 0, presses = 0, replays = 0;
 };
 
@@ -173,12 +170,9 @@ class ButtonWalk {
         const View after = r.See();
         if (after != control) {
           if (static_cast<int>(next.size()) < maxDepth_) open.push_back(next);
-        } else if (!press.key) {
-          const WalkException* e = excepted(scene, press, frozen);
-          const std::string fault =
-              build_ + " " + scene + ": " + press.Label() + " does nothing (after " + PathLabel(path) + ")";
-          if (!e) report_.faults.push_back(fault);
-          else if (e->known) report_.known.push_back(fault);
+        } else if (!press.key && !excepted(scene, press, frozen)) {
+          report_.faults.push_back(build_ + " " + scene + ": " + press.Label() + " does nothing (after " +
+                                   PathLabel(path) + ")");
         }
       }
     }
@@ -320,17 +314,18 @@ class ButtonWalk {
     eng::ResetProgram();
     r.world = std::make_unique<eng::World>();
     r.world->trace().SetListener([this, rp = r.record](const eng::TraceEvent& e) {
-      if (e.kind == "log") checkLog(e.text);
+      if (e.kind == "log") checkLog(std::string(e.text));
       if (e.kind == "pref") {
         const size_t eq = e.text.find(" = ");
-        const std::string key = e.text.substr(0, eq);
+        const std::string key(e.text.substr(0, eq));
         if (e.text.ends_with("(deleted)")) rp->prefs.erase(key);
-        else rp->prefs[key] = e.text.substr(eq + 3);
+        else rp->prefs[key] = std::string(e.text.substr(eq + 3));
       }
       static const std::set<std::string> seenKinds = {"scene", "object", "ad",        "url",
                                                       "share", "quit",   "timescale", "native"};
       const bool sound = e.kind == "audio" && e.text.find(": buttonSound") == std::string::npos;
-      if (rp->marking && (sound || seenKinds.count(e.kind))) rp->events.push_back(e.kind + " " + e.text);
+      if (rp->marking && (sound || seenKinds.count(std::string(e.kind))))
+        rp->events.push_back(std::string(e.kind) + " " + std::string(e.text));
     });
     r.world->SetBuild(scenes_);
     r.world->LoadSceneNow(0);
@@ -348,12 +343,8 @@ class ButtonWalk {
                                  "failed to build"};
     for (const char* bad : kBad)
       if (line.find(bad) != std::string::npos) {
-        const std::string fault = build_ + " log: " + line + " (at " + PathLabel(current_) + ")";
-        if (!loggedLines_.insert(line).second) continue;
-        bool known = false;
-        for (const WalkException& e : exceptions_)
-          known |= e.known && e.build == build_ && e.scenes.empty() && line.find(e.control) != std::string::npos;
-        (known ? report_.known : report_.faults).push_back(fault);
+        if (loggedLines_.insert(line).second)
+          report_.faults.push_back(build_ + " log: " + line + " (at " + PathLabel(current_) + ")");
       }
   }
 

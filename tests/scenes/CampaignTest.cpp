@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "CampaignRun.h"
+#include "app/Script.h"
 
 namespace {
 
@@ -37,6 +38,23 @@ Strings CityScenes() {
   return s;
 }
 
+// The screens build: the choosers and the cut-scene, then from the menu
+// through the first group button and the level list to each small list and
+// its first level, and a last time to the animal list and its Back.
+Strings ScreensScenes() {
+  Strings s{"GameStart", "MainMenu", "MissionSelection", "HorseSelection", "AnimationScene", "MainMenu"};
+  const std::pair<const char*, const char*> rounds[] = {
+      {"MissionThreeSelection", "Heli1"}, {"MissionFourSelection", "jet1"}, {"MissionFifthSelection", "Enemies1"},
+      {"MissionTwoSelection", "Truck1"},  {"CarSceneSelection", "Car1"},    {"HorselevelSelection", "Horse1"},
+      {"HorselevelSelection", nullptr}};
+  for (const auto& [list, level] : rounds) {
+    s.insert(s.end(), {"MissionSelection", "LevelSelection", list});
+    if (level) s.push_back(level);
+    s.push_back("MainMenu");
+  }
+  return s;
+}
+
 const std::vector<Campaign>& Campaigns() {
   static const std::vector<Campaign> all{
       {"city",
@@ -57,23 +75,29 @@ const std::vector<Campaign>& Campaigns() {
         "Quick Race", "MainMenu"},
        {"Dog Run1: successcontent", "Dog Run1: failed", "Dog Run1: failed", "Tournament1: successs",
         "Tournament1: failed", "Tournament1: failed", "Quick Race: successs", "Quick Race: failed"},
-       // The level end opens the second level; the lost run banks its 11 coins
-       // and the two race wins 300 each; the tournament win raises its stage.
+       // The level end opens the second level; the reward screens of the level
+       // end and of the lost run bank 500 each, the lost run also its 11 coins;
+       // the tournament is bought for 1000, the two race wins bank 300 each
+       // and the tournament win raises its stage.
        {{"Openedlevels", "2"},
         {"OpenTournment1", "1"},
         {"OpenTournment2", "0"},
-        {"UnlockTournment1", "0"},
+        {"UnlockTournment1", "1"},
         {"HighScore", "95"},
         {"TotalCoins", "611"},
         {"TotalKeys", "2"}}},
       {"screens",
-       {"GameStart", "MainMenu", "MissionSelection", "HorseSelection", "AnimationScene", "MainMenu",
-        "MissionThreeSelection", "Heli1", "MissionFourSelection", "jet1", "MissionFifthSelection", "Enemies1",
-        "MissionTwoSelection", "Truck1", "CarSceneSelection", "Car1", "HorselevelSelection", "Horse1",
-        "HorselevelSelection", "MainMenu"},
+       ScreensScenes(),
        {},
-       // Each list's first level open; a kill pays 100.
-       {{"Heli1", "1"}, {"jet1", "1"}, {"enemy1", "1"}, {"Truck1", "1"}, {"Carpref", "1"}, {"Horse1", "1"}, {"Cash", "100"}}},
+       // Each list's first level open; a kill pays 100; the first group chosen.
+       {{"Heli1", "1"},
+        {"jet1", "1"},
+        {"enemy1", "1"},
+        {"Truck1", "1"},
+        {"Carpref", "1"},
+        {"Horse1", "1"},
+        {"Cash", "100"},
+        {"SelectedPlayer", "0"}}},
   };
   return all;
 }
@@ -134,6 +158,15 @@ TEST(Tour, ShowsTheMenusAWonLevelAndADogRun) {
     return at == std::string::npos ? 0.0 : std::stod(json.substr(at + 8));
   };
   EXPECT_NEAR((frames(city.json) + frames(dog.json)) / 60.0, 60.0, 10.0);
+}
+
+// The dog campaign and the dog tour play by player inputs alone: no handler
+// calls and no scene loads (a press of a hidden or disabled button fails
+// the run).
+TEST(DogScripts, UsePlayerInputsOnly) {
+  for (const char* file : {"campaign_dog.txt", "tour_dog.txt"})
+    for (const app::ScriptLine& line : app::ParseScript(scenetest::ReadPlaythrough(file)))
+      EXPECT_TRUE(line.command != "call" && line.command != "load") << file << " line " << line.number;
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, CampaignTest, ::testing::Values("city", "dog", "screens"),

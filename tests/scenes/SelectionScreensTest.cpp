@@ -178,6 +178,34 @@ TEST_F(ScreensTest, SmallLevelListsClampTheirCounterOpenLevelsAndLoadTheirScenes
   }
 }
 
+// The screens build's group button leads to its level list, whose six
+// buttons are open on a fresh store and each opens a small list; the list
+// remembers the choice for the cut-scene.
+TEST_F(ScreensTest, ScreensGroupButtonLeadsToALevelListOfTheSmallLists) {
+  const char* const lists[] = {"MissionFifthSelection", "MissionTwoSelection", "MissionThreeSelection",
+                               "MissionFourSelection",  "CarSceneSelection",   "HorselevelSelection"};
+  for (size_t i = 0; i < std::size(lists); ++i) {
+    SCOPED_TRACE(lists[i]);
+    Start("screens", "MissionSelection");
+    Press("Group1");
+    world.RunFor(1.1, kFrame);
+    ASSERT_EQ(world.activeSceneName(), "LevelSelection");
+    Press(("Level" + std::to_string(i + 1)).c_str());
+    Frame();
+    EXPECT_EQ(world.activeSceneName(), lists[i]);
+    EXPECT_EQ(LevelSelection_qx08::levelLoaded.get(), lists[i]);
+  }
+  // Its Back goes to the index before it: the cut-scene, on to the menu when
+  // no list was chosen yet.
+  LevelSelection_qx08::levelLoaded = "";
+  Start("screens", "LevelSelection");
+  Press("Back");
+  Frame();
+  EXPECT_EQ(world.activeSceneName(), "AnimationScene");
+  world.RunFor(6.0, kFrame);
+  EXPECT_EQ(world.activeSceneName(), "MainMenu");
+}
+
 TEST_F(ScreensTest, SmallLevelListBackKeyLoadsTheMenuOnlyOnAndroid) {
   for (bool android : {true, false}) {
     SCOPED_TRACE(android);

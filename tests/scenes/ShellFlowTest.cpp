@@ -137,7 +137,7 @@ TEST_F(FlowTest, FreshMissionGroupScreenOpensOneGroupAndTheSecondButtonChoosesGr
 }
 
 TEST_F(FlowTest, OnlyTheDogBuildsLevelListOffersRaces) {
-  const std::pair<const char*, bool> cases[] = {{"city", false}, {"dog", true}};
+  const std::pair<const char*, bool> cases[] = {{"city", false}, {"dog", true}, {"screens", false}};
   for (auto [build, races] : cases) {
     SCOPED_TRACE(build);
     eng::World w;

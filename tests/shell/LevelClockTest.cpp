@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ads/AdIDs.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -156,6 +158,43 @@ TEST_F(LevelTest, IntroHoldsTheCameraThenCountsDownAndHandsOverToTheRobot) {
   EXPECT_TRUE(world.Find("char_shadow")->GetComponent<eng::Animator>()->enabled());
   EXPECT_TRUE(world.Find("robot")->GetComponent<eng::Animator>()->enabled());
   EXPECT_FLOAT_EQ(world.Find("Main Camera")->GetComponent<ThirdPersonOrbitCam>()->camOffset.z, -2.9f);
+}
+
+// The robot missions' countdown has no race to launch, so the skip button
+// stays up into play; pressed then, it skips what is switched off by now.
+TEST_F(LevelTest, SkipPressedLateSkipsWhatIsSwitchedOffAndStillHandsOver) {
+  struct Case {
+    const char* what;
+    std::function<void(eng::World&)> switchOff;
+    bool orbitOffset;  // the main camera is still there to take the offset
+  };
+  const Case cases[] = {
+      {"the robot turned car",
+       [](eng::World& w) {
+         ASSERT_TRUE(eng::PressButton(w, "Btn_Transform"));
+         w.RunFor(5.0, kFrame);
+         ASSERT_EQ(w.Find("robot"), nullptr) << "the robot's form is hidden in the car";
+       },
+       true},
+      {"the main camera switched off", [](eng::World& w) { w.Find("Main Camera")->SetActive(false); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open(4);
+    ASSERT_TRUE(eng::PressButton(world, "PlayGamee"));
+    world.RunFor(6.0, kFrame);
+    ASSERT_TRUE(Shown("playbtn")) << "the countdown ran out and the skip button is still up";
+    eng::GameObject* cam = world.Find("Main Camera");
+    c.switchOff(world);
+    eng::Log::Clear();
+    ASSERT_TRUE(eng::PressButton(world, "playbtn"));
+    EXPECT_FALSE(eng::Log::Contains("missing reference"));
+    EXPECT_FALSE(Shown("playbtn"));
+    EXPECT_TRUE(Shown("diamission"));
+    EXPECT_FALSE(world.Find("walkonly")->GetComponent<eng::Animator>()->enabled());
+    EXPECT_TRUE(world.Find("char_shadow")->GetComponent<eng::Animator>()->enabled());
+    EXPECT_EQ(cam->GetComponent<ThirdPersonOrbitCam>()->camOffset.z == -2.9f, c.orbitOffset);
+  }
 }
 
 TEST_F(LevelTest, BriefingTypesOneCharacterEveryTenthWithAClickEach) {

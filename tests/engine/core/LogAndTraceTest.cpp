@@ -81,3 +81,30 @@ TEST(Trace, TenMinutesOfPlayHoldConstantMemory) {
   EXPECT_EQ(streamed, 2u * frames) << "a log line and a switch each frame, all streamed";
   EXPECT_EQ(eng::Log::Lines().back(), "frame " + std::to_string(frames));
 }
+
+// Lines well past any short-string buffer, joined from pieces: the capture
+// and the trace take them in their fixed memory from the first one on.
+TEST(LogAndTrace, LongLinesAllocateNothingFromTheFirst) {
+  eng::World w;
+  const std::string who = "a component with a long class name";
+  AllocationCounter counter;
+  for (int i = 0; i < 1000; ++i) eng::Log::Write({who, ": ", i % 2 ? "missing reference" : "error", " in Update"});
+  EXPECT_EQ(counter.count(), 0u);
+  EXPECT_EQ(eng::Log::Lines().back(), who + ": missing reference in Update");
+  EXPECT_EQ(w.trace().events().back().text, who + ": missing reference in Update");
+  EXPECT_EQ(w.trace().events().back().kind, "log");
+}
+
+TEST(LogAndTrace, ALineTooLongToKeepIsStillHeardAndCounted) {
+  eng::World w;
+  eng::Log::Write("kept");
+  std::string heard;
+  w.trace().SetListener([&](const eng::TraceEvent& e) { heard = e.text; });
+  const std::string huge(eng::Trace::kTextBytes + 1, 'x');
+  eng::Log::Write(huge);
+  EXPECT_EQ(heard, huge) << "the trace's listener hears it";
+  EXPECT_EQ(eng::Log::Lines().back(), "kept");
+  EXPECT_EQ(eng::Log::Dropped(), 1u);
+  EXPECT_EQ(w.trace().events().back().text, "kept");
+  EXPECT_EQ(w.trace().dropped(), 1u);
+}

@@ -348,6 +348,36 @@ const eng::ClassInfo& Cycler::StaticClass() {
 }
 }  // namespace
 
+namespace {
+// Starts a short routine by name every frame, as a coin does on each pickup.
+struct Flasher : eng::Component {
+  ENG_COMPONENT(Flasher)
+  int flashes = 0;
+  eng::Routine Flash() {
+    co_await eng::Wait(0.1);
+    ++flashes;
+  }
+  void Update() override { StartCoroutine("Flash"); }
+};
+const eng::ClassInfo& Flasher::StaticClass() {
+  static const eng::ClassInfo info("Flasher", {eng::Op("Flash", &Flasher::Flash)}, &eng::Component::StaticClass());
+  return info;
+}
+}  // namespace
+
+TEST_F(RoutineTest, RoutinesStartedAndEndedOverAndOverAllocateNothingOnceWarm) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "routine frames come from the heap under AddressSanitizer";
+#endif
+  std::vector<Flasher*> all;
+  for (int i = 0; i < 20; ++i) all.push_back(world.CreateObject("f").AddComponent<Flasher>());
+  world.RunFrames(60, kFrame);
+  coretest::AllocationCounter counter;
+  world.RunFrames(120, kFrame);
+  EXPECT_EQ(counter.count(), 0u);
+  EXPECT_GT(all[0]->flashes, 150) << "every routine ran to its end";
+}
+
 TEST_F(RoutineTest, SteadyFramesOfRoutinesAndRepeatingCallsAllocateNothing) {
   std::vector<Cycler*> all;
   for (int i = 0; i < 200; ++i) {

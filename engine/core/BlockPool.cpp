@@ -1,0 +1,45 @@
+#include "engine/core/BlockPool.h"
+
+#include <new>
+
+namespace eng {
+namespace {
+#if defined(__SANITIZE_ADDRESS__)
+#define ENG_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENG_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef ENG_ADDRESS_SANITIZER
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+
+std::size_t classOf(std::size_t size) { return (size + BlockPool::kStep - 1) / BlockPool::kStep - 1; }
+}  // namespace
+
+void* BlockPool::Take(std::size_t size) {
+  if (!kPooled || size == 0 || size > kLargest) return ::operator new(size);
+  const std::size_t c = classOf(size);
+  if (FreeBlock* b = free_[c]) {
+    free_[c] = b->next;
+    return b;
+  }
+  return ::operator new((c + 1) * kStep);
+}
+
+void BlockPool::Give(void* block, std::size_t size) noexcept {
+  if (!block) return;
+  if (!kPooled || size == 0 || size > kLargest) {
+    ::operator delete(block);
+    return;
+  }
+  const std::size_t c = classOf(size);
+  auto* b = static_cast<FreeBlock*>(block);
+  b->next = free_[c];
+  free_[c] = b;
+}
+
+}  // namespace eng
