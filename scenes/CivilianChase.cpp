@@ -16,13 +16,19 @@ namespace scenes {
 using eng::GameObject;
 using eng::Vector3;
 
+namespace {
+// The robot's bolts leave its gun this far to the right of its feet: facing
+// up the street, they fly along this line.
+constexpr float kLineOfFire = 0.6f;
+}  // namespace
+
 CivilianChase PlaceCivilianChase(eng::World& w, CityStreets& s, const Vector3& start) {
   CivilianChase c;
   GameObject& goal = w.CreateObject("CivilianGoal");
-  goal.transform().setPosition(start + Vector3(8.0f, 0.0f, 30.0f));
+  goal.transform().setPosition(start + Vector3(kLineOfFire, 0.0f, 64.0f));
 
   GameObject& man = w.CreateObject("Civilian");
-  man.transform().setPosition(start + Vector3(8.0f, 0.0f, 14.0f));
+  man.transform().setPosition(start + Vector3(kLineOfFire, 0.0f, 22.0f));
   man.AddComponent<eng::Animator>();
   auto* body = man.AddComponent<eng::Rigidbody>();
   body->setConstraints(eng::kFreezeAll);
@@ -46,8 +52,8 @@ CivilianChase PlaceCivilianChase(eng::World& w, CityStreets& s, const Vector3& s
 
   const char* names[] = {"Gangster1_Fighter", "Gangster2_Fighter"};
   for (int i = 0; i < 2; ++i) {
-    const Vector3 at = start + Vector3(18.0f, 0.0f, 6.0f + 6.0f * static_cast<float>(i));
-    c.fighters[i] = PlaceGangster(w, s, GangsterKind::Fighter, i + 2, at, -90.0f, nullptr, names[i]);
+    const Vector3 at = start + Vector3(kLineOfFire, 0.0f, 10.0f + 4.0f * static_cast<float>(i));
+    c.fighters[i] = PlaceGangster(w, s, GangsterKind::Fighter, i + 2, at, 180.0f, nullptr, names[i]);
     c.fighters[i].lookEnemy->target = &man.transform();
     c.fighters[i].agent->stoppingDistance = 0.0f;
     c.fighters[i].agent->radius = 0.3f;

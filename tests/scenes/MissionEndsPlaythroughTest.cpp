@@ -108,3 +108,42 @@ TEST(MissionEndsPlaythrough, TheFightersCatchTheFleeingCivilianAndTheMissionFail
   EXPECT_FALSE(world.Find("RunCivilian"));  // the trigger fired once and went off
   EXPECT_FALSE(world.trace().Contains("pref", "Missio1_levelOpen"));
 }
+
+TEST(MissionEndsPlaythrough, TheRobotShootsTheCiviliansChasersAndASideStreetGunmanAndTheNextGroupOpens) {
+  eng::World world;
+  const std::vector<std::string> watched = {"Gangster1_Fighter", "Gangster2_Fighter", "Gangster1_fire"};
+  double chaseFrom = -1;
+  bool fightersChased = false, civilianDown = false;
+  auto more = [&] {
+    if (world.activeSceneName() != "Level9") return;
+    if (chaseFrom < 0 && !world.Find("RunCivilian")) chaseFrom = eng::Time::time();
+    civilianDown |= world.Find("Civilian")->GetComponent<eng::Animator>()->currentState() == "zombie_death";
+    for (const char* name : {"Gangster1_Fighter", "Gangster2_Fighter"})
+      if (eng::GameObject* f = world.Find(name))
+        fightersChased |= !DeadEnemy(f) && f->GetComponent<thegoal_qx08>()->enabled();
+  };
+  const scenetest::MissionRun o = scenetest::PlayMission(world, "civilian_won.txt", "Level9", watched, more);
+  EXPECT_EQ(o.errors, 0) << o.err;
+
+  // Both chasers fell on the run, the gunman later; the civilian lives.
+  ASSERT_GT(chaseFrom, 0.0);
+  EXPECT_TRUE(fightersChased);
+  ASSERT_EQ(o.died.size(), 3u);
+  EXPECT_GT(o.died.at("Gangster1_Fighter"), chaseFrom);
+  EXPECT_GT(o.died.at("Gangster2_Fighter"), chaseFrom);
+  EXPECT_EQ(o.LastDeath(), o.died.at("Gangster1_fire"));
+  EXPECT_FALSE(civilianDown);
+  ASSERT_GT(o.success, 0.0);
+  EXPECT_NEAR(o.success - o.LastDeath(), 12.0, 0.1);
+  EXPECT_LT(o.failed, 0.0);
+  EXPECT_LT(o.defeat, 0.0);
+  EXPECT_LT(o.timesUp, 0.0);
+
+  // The last level of the first group: the second group opens on the
+  // mission-group screen, the third stays shut.
+  EXPECT_TRUE(Has(world, "pref", "Missio1_levelOpen = 10 (int)"));
+  EXPECT_TRUE(Has(world, "pref", "MissionOpen = 2 (int)"));
+  ASSERT_EQ(world.activeSceneName(), "MissionSelection");
+  EXPECT_TRUE(world.Find("Group2")->GetComponent<eng::Button>()->IsInteractable());
+  EXPECT_FALSE(world.Find("Group3")->GetComponent<eng::Button>()->IsInteractable());
+}
