@@ -20,36 +20,66 @@ struct Campaign {
   std::map<std::string, std::string> saved;  // a key's last value
 };
 
-// The menu round between two levels of the city build.
-Strings CityMenus() { return {"MainMenu", "MissionSelection", "LevelSelection"}; }
+// A level the city campaign plays: the result panels it shows, and whether it
+// was started by the failed panel's restart (no menu round before it).
+struct CityLevel {
+  const char* level;
+  Strings panels;
+  bool restarted = false;
+};
+
+// The chain, group by group: each level chosen from the menus, Main back to
+// the menu after it.
+const std::vector<CityLevel>& CityChain() {
+  static const std::vector<CityLevel> chain{
+      // The street group.
+      {"Level1", {"timesup"}},
+      {"Level3", {"failed"}},
+      {"Level3", {"success"}, true},
+      {"Level5", {"success"}},
+      {"Level8", {"success"}},
+      {"Level9", {"success"}},
+      // The car group.
+      {"Level5", {"RateusDia", "success"}},
+      {"Level8", {"success"}},
+      // The objectives group.
+      {"Level2", {"success"}},
+      {"Level3", {"success"}},
+      {"Level5", {"success"}},
+      {"Level6", {"success"}},
+      {"Level7", {"success"}},
+  };
+  return chain;
+}
 
 Strings CityScenes() {
   Strings s{"GameStart"};
-  for (const char* level : {"Level1", "Level3", "Level3", "Level5", "Level8", "Level5", "Level8", "Level2", "Level3",
-                            "Level5", "Level6", "Level7"}) {
-    if (std::string(level) != "Level3" || s.back() != "Level3") {
-      const Strings menus = CityMenus();
-      s.insert(s.end(), menus.begin(), menus.end());
-    }
-    s.push_back(level);
+  for (const CityLevel& l : CityChain()) {
+    if (!l.restarted) s.insert(s.end(), {"MainMenu", "MissionSelection", "LevelSelection"});
+    s.push_back(l.level);
   }
   s.push_back("MainMenu");
   return s;
+}
+
+Strings CityResults() {
+  Strings r;
+  for (const CityLevel& l : CityChain())
+    for (const std::string& panel : l.panels) r.push_back(l.level + (": " + panel));
+  return r;
 }
 
 const std::vector<Campaign>& Campaigns() {
   static const std::vector<Campaign> all{
       {"city",
        CityScenes(),
-       // By the clock, by defeat, then one win of every mission kind.
-       {"Level1: timesup", "Level3: failed", "Level3: success", "Level5: success", "Level8: success",
-        "Level5: RateusDia", "Level5: success", "Level8: success", "Level2: success", "Level3: success",
-        "Level5: success", "Level6: success", "Level7: success"},
-       // Level buttons k + 2 open after the level of button k; no group finished.
-       {{"Missio1_levelOpen", "9"},
+       CityResults(),
+       // A success at build index i saves i - 2 for its group; the street
+       // group's Level9 opens the car group.
+       {{"Missio1_levelOpen", "10"},
         {"Missio2_levelOpen", "9"},
         {"Missio3_levelOpen", "8"},
-        {"MissionOpen", "1"},
+        {"MissionOpen", "2"},
         {"SelectedPlayer", "2"}}},
       {"dog",
        {"GameStart", "MainMenu", "LevelSelection", "Dog Run1", "MainMenu", "LevelSelection", "Dog Run1", "MainMenu",
