@@ -20,6 +20,25 @@ bool Has(eng::World& world, const char* kind, const char* text) {
   return false;
 }
 
+// The kill count met: the success panel 12 s after the last death, and no
+// other ending.
+void ExpectKillCountWin(const scenetest::MissionRun& o) {
+  EXPECT_GT(o.success, 0.0);
+  EXPECT_NEAR(o.success - o.LastDeath(), 12.0, 0.1);
+  EXPECT_LT(o.failed, 0.0);
+  EXPECT_LT(o.defeat, 0.0);
+  EXPECT_LT(o.timesUp, 0.0);
+}
+
+// On the mission-group screen: the buttons up to "Group<open>" answer, the
+// next one is locked.
+void ExpectGroupsOpenTo(eng::World& world, int open) {
+  ASSERT_EQ(world.activeSceneName(), "MissionSelection");
+  for (int group = 1; group <= open + 1; ++group)
+    EXPECT_EQ(world.Find("Group" + std::to_string(group))->GetComponent<eng::Button>()->IsInteractable(), group <= open)
+        << group;
+}
+
 }  // namespace
 
 TEST(MissionEndsPlaythrough, TheRobotFightsThroughTheKillCountStreetAndTheNextLevelOpens) {
@@ -133,17 +152,39 @@ TEST(MissionEndsPlaythrough, TheRobotShootsTheCiviliansChasersAndASideStreetGunm
   EXPECT_GT(o.died.at("Gangster2_Fighter"), chaseFrom);
   EXPECT_EQ(o.LastDeath(), o.died.at("Gangster1_fire"));
   EXPECT_FALSE(civilianDown);
-  ASSERT_GT(o.success, 0.0);
-  EXPECT_NEAR(o.success - o.LastDeath(), 12.0, 0.1);
-  EXPECT_LT(o.failed, 0.0);
-  EXPECT_LT(o.defeat, 0.0);
-  EXPECT_LT(o.timesUp, 0.0);
+  ExpectKillCountWin(o);
 
   // The last level of the first group: the second group opens on the
   // mission-group screen, the third stays shut.
   EXPECT_TRUE(Has(world, "pref", "Missio1_levelOpen = 10 (int)"));
   EXPECT_TRUE(Has(world, "pref", "MissionOpen = 2 (int)"));
-  ASSERT_EQ(world.activeSceneName(), "MissionSelection");
-  EXPECT_TRUE(world.Find("Group2")->GetComponent<eng::Button>()->IsInteractable());
-  EXPECT_FALSE(world.Find("Group3")->GetComponent<eng::Button>()->IsInteractable());
+  ExpectGroupsOpenTo(world, 2);
+}
+
+TEST(MissionEndsPlaythrough, AfterTheDropTheRobotShootsThreeSideStreetGangstersAndTheThirdGroupOpens) {
+  eng::World world;
+  eng::PlayerPrefs::SetInt("MissionOpen", 2);  // the first group's Level9 won
+  double dialog = -1;
+  auto more = [&] {
+    if (world.activeSceneName() == "Level9" && dialog < 0 && world.Find("DropStartDialog")) dialog = eng::Time::time();
+  };
+  const std::vector<std::string> sideStreet = {"Gangster1_Fighter", "Gangster1_fire", "Gangster1_Axeman",
+                                               "Gangster1_AxemanG4"};
+  const scenetest::MissionRun o = scenetest::PlayMission(world, "drop_won.txt", "Level9", sideStreet, more);
+  EXPECT_EQ(o.errors, 0) << o.err;
+  EXPECT_GT(dialog, 0.0) << "the car landed";
+
+  // The fighter, the gunman and the axe man fell, in that order; the stick
+  // man was never in the line of fire.
+  ASSERT_EQ(o.died.size(), 3u);
+  ASSERT_FALSE(o.died.count("Gangster1_AxemanG4"));
+  EXPECT_LT(o.died.at("Gangster1_Fighter"), o.died.at("Gangster1_fire"));
+  EXPECT_LT(o.died.at("Gangster1_fire"), o.died.at("Gangster1_Axeman"));
+  ExpectKillCountWin(o);
+
+  // The car missions' last level: their progress, and the third group open.
+  EXPECT_TRUE(Has(world, "pref", "SelectedPlayer = 1 (int)"));
+  EXPECT_TRUE(Has(world, "pref", "Missio2_levelOpen = 10 (int)"));
+  EXPECT_TRUE(Has(world, "pref", "MissionOpen = 3 (int)"));
+  ExpectGroupsOpenTo(world, 3);
 }
