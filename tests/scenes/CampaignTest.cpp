@@ -42,6 +42,7 @@ const std::vector<CityLevel>& CityChain() {
       // The car group.
       {"Level5", {"RateusDia", "success"}},
       {"Level8", {"success"}},
+      {"Level9", {"success"}},
       // The objectives group.
       {"Level2", {"success"}},
       {"Level3", {"success"}},
@@ -74,12 +75,12 @@ const std::vector<Campaign>& Campaigns() {
       {"city",
        CityScenes(),
        CityResults(),
-       // A success at build index i saves i - 2 for its group; the street
-       // group's Level9 opens the car group.
+       // A success at build index i saves i - 2 for its group; each group's
+       // Level9 opens the next group.
        {{"Missio1_levelOpen", "10"},
-        {"Missio2_levelOpen", "9"},
+        {"Missio2_levelOpen", "10"},
         {"Missio3_levelOpen", "8"},
-        {"MissionOpen", "2"},
+        {"MissionOpen", "3"},
         {"SelectedPlayer", "2"}}},
       {"dog",
        {"GameStart", "MainMenu", "LevelSelection", "Dog Run1", "MainMenu", "LevelSelection", "Dog Run1", "MainMenu",
