@@ -11,12 +11,7 @@ const std::vector<std::string> kGunmen = {"Gangster2_fire", "Gangster3_fire"};
 TEST(KillStreetPlaythrough, TheRobotShootsBothGunmenDownAndTheLevelEndsInSuccess) {
   eng::World world;
   const scenetest::MissionRun o = scenetest::PlayMission(world, "kills.txt", "Level3", kGunmen);
-  EXPECT_EQ(o.errors, 0) << o.err;
-  EXPECT_EQ(o.died.size(), 2u);
-  EXPECT_LT(o.defeat, 0.0);
-  ASSERT_GT(o.success, 0.0);
-  EXPECT_NEAR(o.success - o.LastDeath(), 12.0, 0.1);
-  EXPECT_LT(o.failed, 0.0);
+  scenetest::ExpectWonByKills(o, 2);
   EXPECT_EQ(eng::PlayerPrefs::GetInt("Missio1_levelOpen"), 4);
   EXPECT_TRUE(world.trace().Contains("log", "Destroy Enemy=0"));
 }

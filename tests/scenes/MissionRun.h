@@ -20,6 +20,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "player/RobotHealth.h"
 #include "shell/GameDialogs_qx08.h"
 
@@ -65,6 +66,29 @@ inline MissionRun PlayMission(eng::World& world, const std::string& file, const 
   run.errors = played.errors;
   run.err = played.err;
   return run;
+}
+
+// A level won by `kills` watched deaths: every line carried out, no defeat,
+// the success panel 12 s after the last death (the end camera 2 s, then
+// 10 s), no failed dialog.
+inline void ExpectWonByKills(const MissionRun& o, size_t kills) {
+  EXPECT_EQ(o.errors, 0) << o.err;
+  EXPECT_EQ(o.died.size(), kills);
+  EXPECT_LT(o.defeat, 0.0);
+  EXPECT_GT(o.success, 0.0);
+  EXPECT_NEAR(o.success - o.LastDeath(), 12.0, 0.1);
+  EXPECT_LT(o.failed, 0.0);
+}
+
+// The level list on screen opens its buttons "Level1".."Level<last>" and
+// keeps the next one locked.
+inline void ExpectListOpensTo(eng::World& world, int last) {
+  ASSERT_EQ(world.activeSceneName(), "LevelSelection");
+  for (int i = 1; i <= last + 1 && i <= 9; ++i) {
+    const std::string level = "Level" + std::to_string(i);
+    SCOPED_TRACE(level);
+    EXPECT_EQ(world.Find(level)->GetComponent<eng::Button>()->IsInteractable(), i <= last);
+  }
 }
 
 }  // namespace scenetest
