@@ -34,12 +34,15 @@ const std::vector<CityLevel>& CityChain() {
   static const std::vector<CityLevel> chain{
       // The street group.
       {"Level1", {"timesup"}},
+      {"Level2", {"success"}},
       {"Level3", {"failed"}},
       {"Level3", {"success"}, true},
       {"Level5", {"success"}},
       {"Level8", {"success"}},
       {"Level9", {"success"}},
       // The car group.
+      {"Level2", {"success"}},
+      {"Level3", {"success"}},
       {"Level5", {"RateusDia", "success"}},
       {"Level8", {"success"}},
       {"Level9", {"success"}},
@@ -152,8 +155,8 @@ TEST_P(CampaignTest, FrameRateChangesNoSceneResultOrProgress) {
 TEST(Tour, ShowsTheMenusAWonLevelAndADogRun) {
   const CampaignRun city = scenetest::PlayScriptOf("city", "tour_city.txt");
   EXPECT_EQ(city.exitCode, 0) << city.err;
-  EXPECT_EQ(city.scenes, (Strings{"GameStart", "MainMenu", "MissionSelection", "LevelSelection", "Level3", "MainMenu"}));
-  EXPECT_EQ(city.results, Strings{"Level3: success"});
+  EXPECT_EQ(city.scenes, (Strings{"GameStart", "MainMenu", "MissionSelection", "LevelSelection", "Level2", "MainMenu"}));
+  EXPECT_EQ(city.results, Strings{"Level2: success"});
   const CampaignRun dog = scenetest::PlayScriptOf("dog", "tour_dog.txt");
   EXPECT_EQ(dog.exitCode, 0) << dog.err;
   EXPECT_EQ(dog.scenes, (Strings{"GameStart", "MainMenu", "LevelSelection", "Dog Run1", "MainMenu"}));
