@@ -51,7 +51,7 @@ void CarDestruction::breakStep() {
     StartCoroutine(ParticleOne());
   }
   if (Hit >= 12 && Hit <= 18) {
-    eng::Destroy(Car.get());
+    broken_ = true;  // removed in this frame's update, after its physics steps
     ParticleSystemTwo->SetActive(true);
     ParticleSystemTwo->transform().setPosition(Car->transform().position());
     ++DestroyedCar;
@@ -64,6 +64,7 @@ eng::Routine CarDestruction::ParticleOne() {
 }
 
 void CarDestruction::Update() {
+  if (broken_ && Car) eng::Destroy(Car.get());
   const int index = eng::SceneManager::GetActiveScene().buildIndex;
   if ((index != 3 && index != 4) || DestroyedCar < kCarsToBreak) return;
   auto& control = eng::Require(eng::Require(eng::GameObject::Find("char_shadow"), "no char_shadow")

@@ -3,7 +3,9 @@
 // a collision whose other collider is tagged "RobotArms" is one hit: the
 // first shows `ParticleSystem` at the car for 1.5 s (`ParticleOne`); hits
 // 13 to 19 destroy the car (removed at the end of the frame), show
-// `ParticleSystemTwo` there and raise `DestroyedCar`. `DestroyedCar` starts
+// `ParticleSystemTwo` there and raise `DestroyedCar`; the car stays a target
+// until then, so every such hit of the frame's physics steps counts (the
+// destroy is issued in the update that follows them). `DestroyedCar` starts
 // at 0 with each scene. Every frame, in build index 3 or 4 with 210 or more
 // broken, the mission succeeds: on the robot's controller the panel and the
 // robot off and the car on, the success dialog on the camera tagged
@@ -32,6 +34,7 @@ class CarDestruction : public eng::Component {
   void OnCollisionEnter(const eng::Collision& collision) override;
 
  private:
+  bool broken_ = false;  // destroyed at this frame's update
   void breakStep();
   eng::Routine ParticleOne();
 };

@@ -3,15 +3,17 @@
 #include <utility>
 
 #include "engine/core/World.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "missions/CarDestruction.h"
 
 namespace scenes {
 
-eng::GameObject& BuildBreakableCar(eng::World& w, const std::string& name, const eng::Vector3& at) {
+eng::GameObject& BuildBreakableCar(eng::World& w, const std::string& name, const eng::Vector3& at, float yaw) {
   eng::GameObject& car = w.CreateObject(name);
   car.transform().setPosition(at);
+  car.transform().setRotation(eng::Quaternion::Euler(0.0f, yaw, 0.0f));
   auto* body = car.AddComponent<eng::Rigidbody>();
   body->setUseGravity(false);
   body->setConstraints(eng::kFreezeAll);

@@ -1,6 +1,7 @@
 #include "scenes/PlayerRobot.h"
 
 #include <string>
+#include <tuple>
 
 #include "combat/Newfiremover.h"
 #include "missions/thegoal_qx08.h"
@@ -23,6 +24,7 @@
 #include "player/player_bulletdestroy.h"
 #include "player/playerfiremover.h"
 #include "scenes/LevelScaffold.h"
+#include "scenes/LimbColliders.h"
 
 namespace scenes {
 namespace {
@@ -57,6 +59,24 @@ GameObject& weapon(eng::World& w, const std::string& name, const std::string& ta
   capsule->setRadius(0.25f);
   capsule->setEnabled(false);
   return o;
+}
+
+// An arm: the limb with its upper arm, forearm and fist, boxes stacked from
+// the shoulder down whose fronts reach 0.1 past the capsule's, live with it.
+GameObject& arm(eng::World& w, const std::string& name, int number, GameObject& parent, const Vector3& at) {
+  GameObject& limb = weapon(w, name, "RobotArms", parent, at);
+  auto* glue = limb.AddComponent<LimbColliders>();
+  glue->limb = limb.GetComponent<eng::CapsuleCollider>();
+  const std::string n = std::to_string(number);
+  for (auto [part, y, height] : {std::tuple{"UpperArm", 0.2f, 0.4f}, std::tuple{"Forearm", -0.2f, 0.4f},
+                                 std::tuple{"Fist", -0.55f, 0.3f}}) {
+    GameObject& o = child(w, part + n, "RobotArms", limb, {0.0f, y, 0.1f});
+    auto* box = o.AddComponent<eng::BoxCollider>();
+    box->setSize({0.4f, height, 0.5f});
+    box->setEnabled(false);
+    glue->segments.push_back(box);
+  }
+  return limb;
 }
 
 // A control held down and let go: pointer down and up call the two operations.
@@ -118,8 +138,8 @@ PlayerRobot BuildPlayerRobot(eng::World& w, GameObject& camera, GameObject& canv
   robot.AddComponent<eng::Animator>()->setEnabled(false);
   control->Robot = &robot;
   control->Char = &player;
-  control->RobotAttack1 = &weapon(w, "RobotAttack1", "RobotArms", robot, {-0.7f, 0.3f, 0.4f});
-  control->RobotAttack2 = &weapon(w, "RobotAttack2", "RobotArms", robot, {0.7f, 0.3f, 0.4f});
+  control->RobotAttack1 = &arm(w, "RobotAttack1", 1, robot, {-0.7f, 0.3f, 0.4f});
+  control->RobotAttack2 = &arm(w, "RobotAttack2", 2, robot, {0.7f, 0.3f, 0.4f});
   control->RobotKick = &weapon(w, "RobotKick", "RobotArms", robot, {0.3f, -0.6f, 0.4f});
   control->TransformSound = {"TransformSound", 1.5f};
   control->KickSound = {"KickSound", 0.4f};

@@ -12,7 +12,10 @@
 // - "robot" (tag "char_shadow_child"): the robot model with its animator;
 //   under it the limbs "RobotAttack1", "RobotAttack2" and "RobotKick", each
 //   with a capsule (off) and a kinematic body of its own, tagged "RobotArms"
-//   (all three smash cars);
+//   (all three smash cars); each arm also carries its upper arm, forearm and
+//   fist ("UpperArm<n>", "Forearm<n>", "Fist<n>", n = 1, 2: boxes tagged
+//   "RobotArms", live while the arm's capsule is, `LimbColliders`), which
+//   reach 0.75 ahead of the robot's centre, the capsule 0.65;
 // - "FightRobot" (tag "OnlyFireplayer"): the fighting model, animator off;
 //   under it the fists "punch1", "punch2" (tags "player_punch1",
 //   "player_punch2"; capsule off, kinematic body, audio source) and the gun

@@ -83,6 +83,22 @@ struct EndsLevel : ::testing::Test {
   }
 };
 
+// A pinned 2 x 1.5 x 4 car "ParkedCar" at the origin with its smashing
+// objective and hidden effects "Sparks" and "Wreck".
+void SmashableCar(eng::World& w) {
+  eng::GameObject& car = w.CreateObject("ParkedCar");
+  auto* body = car.AddComponent<eng::Rigidbody>();
+  body->setUseGravity(false);
+  body->setConstraints(eng::kFreezeAll);
+  car.AddComponent<eng::BoxCollider>()->setSize({2, 1.5f, 4});
+  auto* d = car.AddComponent<CarDestruction>();
+  d->Car = &car;
+  d->ParticleSystem = &w.CreateObject("Sparks");
+  d->ParticleSystemTwo = &w.CreateObject("Wreck");
+  d->ParticleSystem->SetActive(false);
+  d->ParticleSystemTwo->SetActive(false);
+}
+
 void AddCounter(eng::World& w) {
   auto* c = w.CreateObject("Counter").AddComponent<Destroycounter>();
   c->MainCamera = w.FindWithTag("MainCamera");
@@ -242,17 +258,7 @@ TEST_F(EndsLevel, AFighterReachingTheCivilianFailsTheMissionTwoSecondsLater) {
 
 TEST_F(EndsLevel, RobotArmBlowsBreakACarFromTheThirteenthHitAndTwoHundredTenWinInLevelOne) {
   extra = [](eng::World& w) {
-    eng::GameObject& car = w.CreateObject("ParkedCar");
-    auto* body = car.AddComponent<eng::Rigidbody>();
-    body->setUseGravity(false);
-    body->setConstraints(eng::kFreezeAll);
-    car.AddComponent<eng::BoxCollider>()->setSize({2, 1.5f, 4});
-    auto* d = car.AddComponent<CarDestruction>();
-    d->Car = &car;
-    d->ParticleSystem = &w.CreateObject("Sparks");
-    d->ParticleSystemTwo = &w.CreateObject("Wreck");
-    d->ParticleSystem->SetActive(false);
-    d->ParticleSystemTwo->SetActive(false);
+    SmashableCar(w);
     // A car still standing polls for the win.
     eng::GameObject& other = w.CreateObject("OtherCar");
     other.transform().setPosition({50, 0, 0});
@@ -291,6 +297,37 @@ TEST_F(EndsLevel, RobotArmBlowsBreakACarFromTheThirteenthHitAndTwoHundredTenWinI
   EXPECT_EQ(CarDestruction::DestroyedCar, 0);
   EXPECT_TRUE(Shown("Robot"));
   EXPECT_FALSE(Shown("RobotCar"));
+}
+
+// The car stays a target until the frame that breaks it ends: every hit of
+// that frame from the 13th to the 19th counts, whichever of the blow's
+// colliders brings it. Each box of the arm meets the car's side face with
+// four contact points.
+TEST_F(EndsLevel, EveryHitOfTheBreakingFrameInsideTheWindowCounts) {
+  struct Case {
+    int boxes;
+    int counted;
+  };
+  for (const Case c : {Case{3, 0}, Case{4, 4}, Case{5, 7}, Case{6, 7}}) {
+    SCOPED_TRACE(c.boxes);
+    extra = [c](eng::World& w) {
+      SmashableCar(w);
+      eng::GameObject& arm = w.CreateObject("Arm");
+      arm.transform().setPosition({0, -30, 0});
+      arm.AddComponent<eng::Rigidbody>()->setIsKinematic(true);
+      for (int k = 0; k < c.boxes; ++k) {
+        eng::GameObject& part = w.CreateObject("Part", &arm.transform());
+        part.setTag("RobotArms");
+        part.transform().setLocalPosition({0, 0, -1.75f + 0.7f * static_cast<float>(k)});
+        part.AddComponent<eng::BoxCollider>()->setSize({0.5f, 0.5f, 0.5f});
+      }
+    };
+    Open(4);
+    Obj("Arm")->transform().setPosition({1.15f, 0, 0});
+    Frames(1);
+    EXPECT_EQ(CarDestruction::DestroyedCar, c.counted);
+    EXPECT_EQ(Obj("ParkedCar") == nullptr, c.counted > 0);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "combat/HitCounters.h"
 #include "combat/Mover.h"
@@ -189,20 +191,45 @@ TEST(MissionLevelScene, InLevelEightEachGangsterOfTheKillCountStreetFallsToHisTh
   }
 }
 
-// One blow of the robot's arm on a parked car: how many contact points (car
-// hits) it brings. At one a blow, a car takes 13 blows.
-TEST(MissionLevelScene, ARobotArmBlowOnALevelOneCarCountsItsContactPoints) {
+// A strike of the robot against a Level1 car: both arms, each with its
+// upper arm, forearm and fist, live for the strike's 2 s, land on the car's
+// face together and bring every hit of the window, so the car breaks and
+// counts seven. A kick switches the arms' segments on not at all.
+TEST(MissionLevelScene, ARobotStrikeOnALevelOneCarBreaksItAndCountsSeven) {
   eng::World world;
   Open(world, 4);
   world.RunFor(3.0, kFrame);
   eng::GameObject& robot = *world.FindWithTag("Player");
-  eng::GameObject& car = *world.Find("ParkedCar1");
-  robot.transform().setPosition(car.transform().position() + eng::Vector3(1.6f, 0.25f, -0.4f));
+  const std::vector<std::string> segments = {"UpperArm1", "Forearm1", "Fist1", "UpperArm2", "Forearm2", "Fist2"};
+  auto live = [&](bool on) {
+    for (const std::string& name : segments) {
+      SCOPED_TRACE(name);
+      eng::GameObject* part = world.Find(name);
+      ASSERT_NE(part, nullptr);
+      EXPECT_EQ(part->tag(), "RobotArms");
+      EXPECT_EQ(part->GetComponent<eng::BoxCollider>()->enabled(), on);
+    }
+  };
+  // Against the first car's face (the robot's body 0.05 short of it).
+  const eng::Vector3 car = world.Find("ParkedCar1")->transform().position();
+  robot.transform().setPosition({car.x, 1.0f, car.z - 1.55f});
   robot.GetComponent<eng::Rigidbody>()->setVelocity({});
+  ASSERT_TRUE(eng::PressButton(world, "Btn_Kick"));
   world.RunFrames(2, kFrame);
-  ASSERT_TRUE(eng::PressButton(world, "Btn_Attack"));
+  live(false);
   world.RunFor(1.0, kFrame);
-  const int points = car.GetComponent<CarDestruction>()->Hit;
-  RecordProperty("contact_points_per_blow", points);
-  EXPECT_GE(points, 1);
+  world.trace().Clear();
+  ASSERT_TRUE(eng::PressButton(world, "Btn_Attack"));
+  world.RunFrames(1, kFrame);
+  live(true);
+  world.RunFrames(2, kFrame);
+  EXPECT_EQ(world.Find("ParkedCar1"), nullptr);
+  EXPECT_NE(world.Find("ParkedCar2"), nullptr);
+  EXPECT_EQ(CarDestruction::DestroyedCar, 7);
+  const std::vector<std::string> logs = world.trace().Texts("log");
+  const auto points = std::count_if(logs.begin(), logs.end(), [](const std::string& t) { return t.rfind("Hit Count:", 0) == 0; });
+  RecordProperty("contact_points_per_strike", static_cast<int>(points));
+  EXPECT_GE(points, 19);
+  world.RunFor(2.0, kFrame);
+  live(false);
 }

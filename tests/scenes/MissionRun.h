@@ -3,7 +3,8 @@
 // while `level` is the active scene: when the robot was defeated, when the
 // hub's success, failed and time-up panels first showed (also once an ending
 // switched the hub's camera off), and when each
-// watched gangster died. `more` samples anything else after every frame.
+// watched gangster died. `more` samples anything else after every frame;
+// `frame` is the frame time.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,7 +41,8 @@ struct MissionRun {
 };
 
 inline MissionRun PlayMission(eng::World& world, const std::string& file, const std::string& level,
-                              const std::vector<std::string>& watched, const std::function<void()>& more = {}) {
+                              const std::vector<std::string>& watched, const std::function<void()>& more = {},
+                              float frame = 1.0f / 60.0f) {
   const std::string script = ReadPlaythrough(file);
   EXPECT_FALSE(script.empty()) << file;
   StartBuild(world, "city");
@@ -62,7 +64,7 @@ inline MissionRun PlayMission(eng::World& world, const std::string& file, const 
     if (run.failed < 0 && hub->failed->activeSelf()) run.failed = now;
     if (run.timesUp < 0 && hub->timesup->activeSelf()) run.timesUp = now;
   };
-  const scenetest::ScriptOutcome played = scenetest::PlayScript(world, script, sample);
+  const scenetest::ScriptOutcome played = scenetest::PlayScript(world, script, sample, frame);
   run.errors = played.errors;
   run.err = played.err;
   return run;
