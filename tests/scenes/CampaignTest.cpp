@@ -34,6 +34,7 @@ const std::vector<CityLevel>& CityChain() {
   static const std::vector<CityLevel> chain{
       // The street group.
       {"Level1", {"timesup"}},
+      {"Level1", {"success"}},
       {"Level2", {"success"}},
       {"Level3", {"failed"}},
       {"Level3", {"success"}, true},
