@@ -20,6 +20,7 @@
 #include "missions/CheckpointTriggers.h"
 #include "missions/MakeMapobject.h"
 #include "missions/MiniMapController.h"
+#include "scenes/KillCountStreet.h"
 
 namespace scenes {
 
@@ -152,13 +153,19 @@ void PlaceGunmanZones(eng::World& w, const Gangster& g, const Vector3& at, int n
 }
 
 // Gangsters of each kind beside the streets, off the robot's run.
-void PlaceSideStreetGangsters(eng::World& w, CityStreets& s) {
+void PlaceSideStreetGangsters(eng::World& w, CityStreets& s, SideStreetKills kills) {
+  const bool all = kills == SideStreetKills::All;
   GameObject& beat = BuildWaypointPath(w, "GunmanPath", {{40, 0, 20}, {40, 0, 60}, {60, 0, 60}});
   PlaceGunmanZones(w, PlaceGangster(w, s, GangsterKind::Gunman, 1, {40.0f, 0.0f, 20.0f}, 0.0f, &beat), {40.0f, 0.0f, 30.0f});
-  PlaceGangster(w, s, GangsterKind::Fighter, 1, {-40.0f, 0.0f, 40.0f}, 90.0f);
+  const Gangster fighter =
+      PlaceGangster(w, s, GangsterKind::Fighter, 1, {-40.0f, 0.0f, 40.0f}, 90.0f, nullptr, all ? "Gangster1_Fighter" : "");
   GameObject& round = BuildWaypointPath(w, "AxemanPath", {{40, 0, 90}, {50, 0, 100}});
-  PlaceGangster(w, s, GangsterKind::AxeMan, 1, {40.0f, 0.0f, 90.0f}, 0.0f, &round);
-  PlaceGangster(w, s, GangsterKind::StickMan, 1, {-40.0f, 0.0f, 100.0f}, 90.0f);
+  const Gangster axeMan =
+      PlaceGangster(w, s, GangsterKind::AxeMan, 1, {40.0f, 0.0f, 90.0f}, 0.0f, &round, all ? "Gangster1_Axeman" : "");
+  const Gangster stickMan =
+      PlaceGangster(w, s, GangsterKind::StickMan, 1, {-40.0f, 0.0f, 100.0f}, 90.0f, nullptr, all ? "Gangster1_AxemanG4" : "");
+  if (!all) return;
+  for (const Gangster* g : {&fighter, &axeMan, &stickMan}) AddMeleeHitCounter(*g);
 }
 
 CityStreets BuildCityStreets(eng::World& w) {

@@ -47,9 +47,16 @@ void AddGunmanHitCounter(const Gangster& g);
 // his health bar.
 void PlaceGunmanZones(eng::World& w, const Gangster& g, const eng::Vector3& at, int n = 1, float reach = 24.0f);
 
+// Whether the side-street melee men count towards the level's kill target.
+enum class SideStreetKills { GunmanOnly, All };
+
 // Gangsters of each kind beside the streets, off the robot's run: a
-// patrolling gunman with his zones, a fighter, a patrolling axe man and a
-// stick man; their guns are off.
-void PlaceSideStreetGangsters(eng::World& w, CityStreets& s);
+// patrolling gunman with his zones and hit counter, a fighter, a patrolling
+// axe man and a stick man; their guns are off. With SideStreetKills::All the
+// fighter, axe man and stick man take the names the hit counter's death rows
+// read ("Gangster1_Fighter", "Gangster1_Axeman", "Gangster1_AxemanG4") and
+// each carries his hit counter, so each of the four falls to his third hit
+// and counts.
+void PlaceSideStreetGangsters(eng::World& w, CityStreets& s, SideStreetKills kills = SideStreetKills::GunmanOnly);
 
 }  // namespace scenes

@@ -8,12 +8,13 @@
 namespace scenes {
 
 // Build index 10. Cars: an axe driver's car, and swap point 1. Objectives: the
-// army car and its gate. Street: the side streets only.
+// army car and its gate. Street and cars: the side-street gangsters, each
+// counting, so any three of the four kills win.
 void BuildLevel7(eng::World& w) {
   BuildMissionLevel(w);
   CityStreets s = BuildCityStreets(w);
-  PlaceSideStreetGangsters(w, s);
   const MissionGroup group = ChosenMissionGroup();
+  PlaceSideStreetGangsters(w, s, group == MissionGroup::Objectives ? SideStreetKills::GunmanOnly : SideStreetKills::All);
   if (group == MissionGroup::Cars) {
     BuildParkedCar(w, {{-9.0f, 0.55f, -2.0f}, CarDriver::Axe});
     BuildSwapPoint(w, 1, {-5.2f, 1.0f, 1.5f});

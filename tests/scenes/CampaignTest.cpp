@@ -28,8 +28,8 @@ struct CityLevel {
   bool restarted = false;
 };
 
-// The chain, group by group: each level chosen from the menus, Main back to
-// the menu after it.
+// The chain, group by group: each level chosen by its open button on the
+// menus, Main back to the menu after it.
 const std::vector<CityLevel>& CityChain() {
   static const std::vector<CityLevel> chain{
       // The street group.
@@ -39,12 +39,14 @@ const std::vector<CityLevel>& CityChain() {
       {"Level3", {"failed"}},
       {"Level3", {"success"}, true},
       {"Level5", {"success"}},
+      {"Level7", {"success"}},
       {"Level8", {"success"}},
       {"Level9", {"success"}},
       // The car group.
       {"Level2", {"success"}},
       {"Level3", {"success"}},
       {"Level5", {"RateusDia", "success"}},
+      {"Level7", {"success"}},
       {"Level8", {"success"}},
       {"Level9", {"success"}},
       // The objectives group.
@@ -148,6 +150,21 @@ TEST_P(CampaignTest, FrameRateChangesNoSceneResultOrProgress) {
     EXPECT_EQ(run.scenes, at60.scenes);
     EXPECT_EQ(run.results, at60.results);
     EXPECT_EQ(run.saved, at60.saved);
+  }
+}
+
+// The city campaign and the city tour play as a player would: no handler is
+// called and no scene loaded by name (a press of a locked button fails the
+// run, which the cases above see in the exit code).
+TEST(CityCampaign, UsesOnlyPlayerInputs) {
+  for (const char* file : {"campaign_city.txt", "tour_city.txt"}) {
+    std::istringstream script(scenetest::ReadPlaythrough(file));
+    int number = 0;
+    for (std::string line; std::getline(script, line);) {
+      ++number;
+      const std::string word = line.substr(0, line.find(' '));
+      EXPECT_TRUE(word != "call" && word != "load") << file << " line " << number << ": " << line;
+    }
   }
 }
 

@@ -40,11 +40,10 @@ struct MissionRun {
   }
 };
 
-inline MissionRun PlayMission(eng::World& world, const std::string& file, const std::string& level,
-                              const std::vector<std::string>& watched, const std::function<void()>& more = {},
-                              float frame = 1.0f / 60.0f) {
-  const std::string script = ReadPlaythrough(file);
-  EXPECT_FALSE(script.empty()) << file;
+// Plays the script text itself (PlayMission reads it from playthrough/).
+inline MissionRun PlayMissionScript(eng::World& world, const std::string& script, const std::string& level,
+                                    const std::vector<std::string>& watched, const std::function<void()>& more = {},
+                                    float frame = 1.0f / 60.0f) {
   StartBuild(world, "city");
   MissionRun run;
   eng::Ref<GameDialogs_qx08> hub;  // kept when an ending switches its camera off
@@ -68,6 +67,14 @@ inline MissionRun PlayMission(eng::World& world, const std::string& file, const 
   run.errors = played.errors;
   run.err = played.err;
   return run;
+}
+
+inline MissionRun PlayMission(eng::World& world, const std::string& file, const std::string& level,
+                              const std::vector<std::string>& watched, const std::function<void()>& more = {},
+                              float frame = 1.0f / 60.0f) {
+  const std::string script = ReadPlaythrough(file);
+  EXPECT_FALSE(script.empty()) << file;
+  return PlayMissionScript(world, script, level, watched, more, frame);
 }
 
 // A level won by `kills` watched deaths: every line carried out, no defeat,
