@@ -110,11 +110,17 @@ TEST(GangstersPlaythrough, TheRobotArmsAndPassesAnAxeManWhoFollowsAndAWakenedGun
   EXPECT_FALSE(trace.Contains("log", "missing reference"));
 }
 
-TEST(GangstersPlaythrough, FromTheMenusTheRobotShootsTheAxeManAndTheGunmanDownAndOpensLevelsThreeAndFour) {
+// At the frame rates the campaigns are compared at, too.
+class EngagementPlaythrough : public ::testing::TestWithParam<int> {};
+
+TEST_P(EngagementPlaythrough, FromTheMenusTheRobotShootsTheAxeManAndTheGunmanDownAndOpensLevelsThreeAndFour) {
   eng::World world;
   const scenetest::MissionRun o =
-      scenetest::PlayMission(world, "engagement.txt", "Level2", {"Gangster1_Axeman", "Gangster1_fire"});
+      scenetest::PlayMissionScript(world, scenetest::ReadPlaythrough("engagement.txt"), "Level2",
+                                   {"Gangster1_Axeman", "Gangster1_fire"}, {}, 1.0f / static_cast<float>(GetParam()));
   scenetest::ExpectWonByKills(o, 2);
   EXPECT_EQ(eng::PlayerPrefs::GetInt("Missio1_levelOpen"), 3);
   scenetest::ExpectListOpensTo(world, 4);
 }
+
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, EngagementPlaythrough, ::testing::Values(60, 30, 120));

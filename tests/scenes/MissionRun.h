@@ -3,8 +3,7 @@
 // while `level` is the active scene: when the robot was defeated, when the
 // hub's success, failed and time-up panels first showed (also once an ending
 // switched the hub's camera off), and when each
-// watched gangster died. `more` samples anything else after every frame;
-// `frame` is the frame time.
+// watched gangster died. `more` samples anything else after every frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,10 +39,11 @@ struct MissionRun {
   }
 };
 
-// Plays the script text itself (PlayMission reads it from playthrough/).
+// Plays the script text itself (PlayMission reads it from playthrough/), at
+// `frameTime` frames.
 inline MissionRun PlayMissionScript(eng::World& world, const std::string& script, const std::string& level,
                                     const std::vector<std::string>& watched, const std::function<void()>& more = {},
-                                    float frame = 1.0f / 60.0f) {
+                                    float frameTime = 1.0f / 60.0f) {
   StartBuild(world, "city");
   MissionRun run;
   eng::Ref<GameDialogs_qx08> hub;  // kept when an ending switches its camera off
@@ -63,7 +63,7 @@ inline MissionRun PlayMissionScript(eng::World& world, const std::string& script
     if (run.failed < 0 && hub->failed->activeSelf()) run.failed = now;
     if (run.timesUp < 0 && hub->timesup->activeSelf()) run.timesUp = now;
   };
-  const scenetest::ScriptOutcome played = scenetest::PlayScript(world, script, sample, frame);
+  const scenetest::ScriptOutcome played = scenetest::PlayScript(world, script, sample, frameTime);
   run.errors = played.errors;
   run.err = played.err;
   return run;
@@ -71,10 +71,10 @@ inline MissionRun PlayMissionScript(eng::World& world, const std::string& script
 
 inline MissionRun PlayMission(eng::World& world, const std::string& file, const std::string& level,
                               const std::vector<std::string>& watched, const std::function<void()>& more = {},
-                              float frame = 1.0f / 60.0f) {
+                              float frameTime = 1.0f / 60.0f) {
   const std::string script = ReadPlaythrough(file);
   EXPECT_FALSE(script.empty()) << file;
-  return PlayMissionScript(world, script, level, watched, more, frame);
+  return PlayMissionScript(world, script, level, watched, more, frameTime);
 }
 
 // A level won by `kills` watched deaths: every line carried out, no defeat,

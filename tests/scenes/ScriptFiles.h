@@ -41,11 +41,11 @@ struct ScriptOutcome {
   std::string err;
 };
 
-// Plays `script` on the world at `frame` s frames, `sample` after every frame.
+// Plays `script` on the world at `frameTime` frames, `sample` after every frame.
 inline ScriptOutcome PlayScript(eng::World& world, const std::string& script, std::function<void()> sample,
-                                float frame = 1.0f / 60.0f) {
+                                float frameTime = 1.0f / 60.0f) {
   std::ostringstream err;
-  app::ScriptPlayer player(world, frame, err, std::move(sample));
+  app::ScriptPlayer player(world, frameTime, err, std::move(sample));
   player.Play(app::ParseScript(script));
   return {player.errors(), err.str()};
 }
