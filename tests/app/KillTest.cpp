@@ -6,8 +6,9 @@
 // value): a kill leaves a whole old or whole new store, never a mix or a
 // rollback.
 //
-// The scripts are the campaigns (playthrough/campaign_BUILD.txt) or, while
-// there are none, a few long playthroughs that save progress.
+// The scripts are the campaigns (playthrough/campaign_BUILD.txt; under the
+// sanitizers the city tour for the long city campaign) or, while there are
+// none, a few long playthroughs that save progress.
 // GAME_KILL_SCRIPT=BUILD:PATH (PATH absolute or under the source tree) plays
 // that one instead; GAME_KILL_COUNT sets the kills a script (default 200, 20
 // under the sanitizers; half fresh, half kept). The fresh and the kept halves
@@ -72,6 +73,13 @@ std::vector<Campaign> Scripts() {
     campaigns.push_back({"Campaign_" + build, build, "playthrough/" + name});
   }
   std::sort(campaigns.begin(), campaigns.end(), [](auto& a, auto& b) { return a.name < b.name; });
+#ifdef __SANITIZE_ADDRESS__
+  // Sanitised, the city campaign's two whole runs alone take over a minute;
+  // its kills play the city tour instead (the menus and a won level, which
+  // saves progress).
+  for (Campaign& c : campaigns)
+    if (c.build == "city") c = {"Tour_city", "city", "playthrough/tour_city.txt"};
+#endif
   if (!campaigns.empty()) return campaigns;
   return {
       {"CityKills", "city", "playthrough/kills.txt"},

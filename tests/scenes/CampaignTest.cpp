@@ -123,6 +123,17 @@ const Campaign& CampaignOf(const std::string& build) {
 
 class CampaignTest : public ::testing::TestWithParam<std::string> {};
 
+// Unoptimised and sanitised builds play the city campaign some ten times
+// slower (half a minute a play and more); there its one play above covers it,
+// and the repeats below are left to the optimised build.
+#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
+constexpr bool kSlowBuild = true;
+#else
+constexpr bool kSlowBuild = false;
+#endif
+
+bool RepeatsTooSlow(const std::string& build) { return kSlowBuild && build == "city"; }
+
 TEST_P(CampaignTest, PlaysItsLevelsAndSavesItsProgress) {
   const Campaign& want = CampaignOf(GetParam());
   const CampaignRun run = PlayCampaign(want.build);
@@ -133,6 +144,7 @@ TEST_P(CampaignTest, PlaysItsLevelsAndSavesItsProgress) {
 }
 
 TEST_P(CampaignTest, SameCampaignSameTraceBytes) {
+  if (RepeatsTooSlow(GetParam())) GTEST_SKIP() << "the city campaign twice takes minutes in this build";
   const CampaignRun first = PlayCampaign(GetParam());
   const CampaignRun second = PlayCampaign(GetParam());
   ASSERT_FALSE(first.json.empty());
@@ -142,6 +154,7 @@ TEST_P(CampaignTest, SameCampaignSameTraceBytes) {
 // The campaigns leave margins round every score tick and coin line, so even
 // "HighScore" and "TotalCoins" come out exact at every frame rate.
 TEST_P(CampaignTest, FrameRateChangesNoSceneResultOrProgress) {
+  if (RepeatsTooSlow(GetParam())) GTEST_SKIP() << "the city campaign three times takes minutes in this build";
   const CampaignRun at60 = PlayCampaign(GetParam(), 1.0f / 60.0f);
   for (float frameTime : {1.0f / 30.0f, 1.0f / 120.0f}) {
     SCOPED_TRACE(1.0f / frameTime);
