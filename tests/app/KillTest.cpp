@@ -6,11 +6,13 @@
 // value): a kill leaves a whole old or whole new store, never a mix or a
 // rollback.
 //
-// The scripts are the campaigns (playthrough/campaign_BUILD.txt) or, while
-// there are none, a few long playthroughs that save progress.
+// The scripts are the campaigns (playthrough/campaign_BUILD.txt; under the
+// sanitizers the city tour for the long city campaign) or, while there are
+// none, a few long playthroughs that save progress.
 // GAME_KILL_SCRIPT=BUILD:PATH (PATH absolute or under the source tree) plays
 // that one instead; GAME_KILL_COUNT sets the kills a script (default 200, 20
-// under the sanitizers; half fresh, half kept).
+// under the sanitizers; half fresh, half kept). The fresh and the kept halves
+// are two cases, so that a long campaign's kills run side by side.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -49,11 +51,14 @@ struct Campaign {
   std::string name;
   std::string build;
   std::string script;  // relative to the source tree
+  bool kept = false;   // the kills start from the store a whole run left
 };
 
-void PrintTo(const Campaign& c, std::ostream* os) { *os << c.build << ":" << c.script; }
+void PrintTo(const Campaign& c, std::ostream* os) {
+  *os << c.build << ":" << c.script << (c.kept ? " (kept stores)" : " (fresh stores)");
+}
 
-std::vector<Campaign> Campaigns() {
+std::vector<Campaign> Scripts() {
   if (const char* chosen = std::getenv("GAME_KILL_SCRIPT")) {
     std::string s = chosen;
     auto colon = s.find(':');
@@ -68,12 +73,33 @@ std::vector<Campaign> Campaigns() {
     campaigns.push_back({"Campaign_" + build, build, "playthrough/" + name});
   }
   std::sort(campaigns.begin(), campaigns.end(), [](auto& a, auto& b) { return a.name < b.name; });
+#ifdef __SANITIZE_ADDRESS__
+  // Sanitised, the city campaign's two whole runs alone take over a minute;
+  // its kills play the city tour instead (the menus and a won level, which
+  // saves progress).
+  for (Campaign& c : campaigns)
+    if (c.build == "city") c = {"Tour_city", "city", "playthrough/tour_city.txt"};
+#endif
   if (!campaigns.empty()) return campaigns;
   return {
       {"CityKills", "city", "playthrough/kills.txt"},
       {"DogRunToLevelEnd", "dog", "tests/scenes/scripts/dog_run_level_end.txt"},
       {"TournamentWin", "dog", "playthrough/race_tournament_win.txt"},
   };
+}
+
+// Each script twice: its kills on fresh stores, and on kept ones.
+std::vector<Campaign> Campaigns() {
+  std::vector<Campaign> cases;
+  for (Campaign c : Scripts()) {
+    const std::string name = c.name;
+    c.name = name + "_Fresh";
+    cases.push_back(c);
+    c.name = name + "_Kept";
+    c.kept = true;
+    cases.push_back(c);
+  }
+  return cases;
 }
 
 // Under the sanitizers a run is about five times slower, so fewer kills.
@@ -220,16 +246,20 @@ TEST_P(StoreKill, AKilledRunLeavesAWholeStoreThatNeverGoesBack) {
   int keptExit = -1;
   std::thread keptRun([&] { keptExit = RunWhole(c, kept, wall[1]); });
 
-  // The kill moments: seeded, spread over a whole run's wall time.
-  std::vector<Kill> kills(static_cast<std::size_t>(KillCount()));
+  // The kill moments: seeded, spread over a whole run's wall time; the even
+  // ones on fresh stores, the odd ones on kept stores.
+  std::vector<Kill> kills;
   std::mt19937_64 seed(20261230);
-  for (std::size_t i = 0; i < kills.size(); ++i) {
-    kills[i].folder = root_ / ("kill-" + std::to_string(i));
-    kills[i].kept = i % 2 == 1;
-    kills[i].delay = std::chrono::microseconds(static_cast<std::int64_t>(
+  for (int i = 0; i < KillCount(); ++i) {
+    const auto delay = std::chrono::microseconds(static_cast<std::int64_t>(
         static_cast<double>(seed() >> 11) / 9007199254740992.0 * static_cast<double>(wall[0].count())));
-    fs::create_directories(kills[i].folder);
-    if (kills[i].kept) fs::copy_file(fresh / "prefs.xml", kills[i].folder / "prefs.xml");
+    if ((i % 2 == 1) != c.kept) continue;
+    Kill& k = kills.emplace_back();
+    k.folder = root_ / ("kill-" + std::to_string(i));
+    k.kept = c.kept;
+    k.delay = delay;
+    fs::create_directories(k.folder);
+    if (k.kept) fs::copy_file(fresh / "prefs.xml", k.folder / "prefs.xml");
   }
   std::atomic<std::size_t> next{0};
   auto worker = [&] {

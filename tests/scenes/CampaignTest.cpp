@@ -21,18 +21,50 @@ struct Campaign {
   std::map<std::string, std::string> saved;  // a key's last value
 };
 
-// The menu round between two levels of the city build.
-Strings CityMenus() { return {"MainMenu", "MissionSelection", "LevelSelection"}; }
+// A level the city campaign plays: the result panels it shows, and whether it
+// was started by the failed panel's restart (no menu round before it).
+struct CityLevel {
+  const char* level;
+  Strings panels;
+  bool restarted = false;
+};
+
+// The chain, group by group: each level chosen by its open button on the
+// menus, Main back to the menu after it.
+const std::vector<CityLevel>& CityChain() {
+  static const std::vector<CityLevel> chain{
+      // The street group.
+      {"Level1", {"timesup"}},
+      {"Level1", {"success"}},
+      {"Level2", {"success"}},
+      {"Level3", {"failed"}},
+      {"Level3", {"success"}, true},
+      {"Level5", {"success"}},
+      {"Level7", {"success"}},
+      {"Level8", {"success"}},
+      {"Level9", {"success"}},
+      // The car group.
+      {"Level2", {"success"}},
+      {"Level3", {"success"}},
+      {"Level5", {"RateusDia", "success"}},
+      {"Level7", {"success"}},
+      {"Level8", {"success"}},
+      {"Level9", {"success"}},
+      // The objectives group.
+      {"Level2", {"success"}},
+      {"Level3", {"success"}},
+      {"Level5", {"success"}},
+      {"Level6", {"success"}},
+      {"Level7", {"success"}},
+  };
+  return chain;
+}
 
 Strings CityScenes() {
   Strings s{"GameStart"};
-  for (const char* level : {"Level1", "Level3", "Level3", "Level5", "Level8", "Level5", "Level8", "Level2", "Level3",
-                            "Level5", "Level6", "Level7"}) {
-    if (std::string(level) != "Level3" || s.back() != "Level3") {
-      const Strings menus = CityMenus();
-      s.insert(s.end(), menus.begin(), menus.end());
-    }
-    s.push_back(level);
+  for (const CityLevel& l : CityChain()) {
+    if (!l.restarted) s.insert(s.end(), {"MainMenu", "MissionSelection", "LevelSelection"});
+    s.push_back(l.level);
   }
   s.push_back("MainMenu");
   return s;
@@ -55,19 +87,24 @@ Strings ScreensScenes() {
   return s;
 }
 
+Strings CityResults() {
+  Strings r;
+  for (const CityLevel& l : CityChain())
+    for (const std::string& panel : l.panels) r.push_back(l.level + (": " + panel));
+  return r;
+}
+
 const std::vector<Campaign>& Campaigns() {
   static const std::vector<Campaign> all{
       {"city",
        CityScenes(),
-       // By the clock, by defeat, then one win of every mission kind.
-       {"Level1: timesup", "Level3: failed", "Level3: success", "Level5: success", "Level8: success",
-        "Level5: RateusDia", "Level5: success", "Level8: success", "Level2: success", "Level3: success",
-        "Level5: success", "Level6: success", "Level7: success"},
-       // Level buttons k + 2 open after the level of button k; no group finished.
-       {{"Missio1_levelOpen", "9"},
-        {"Missio2_levelOpen", "9"},
+       CityResults(),
+       // A success at build index i saves i - 2 for its group; each group's
+       // Level9 opens the next group.
+       {{"Missio1_levelOpen", "10"},
+        {"Missio2_levelOpen", "10"},
         {"Missio3_levelOpen", "8"},
-        {"MissionOpen", "1"},
+        {"MissionOpen", "3"},
         {"SelectedPlayer", "2"}}},
       {"dog",
        {"GameStart", "MainMenu", "LevelSelection", "Dog Run1", "MainMenu", "LevelSelection", "Dog Run1", "MainMenu",
@@ -110,6 +147,17 @@ const Campaign& CampaignOf(const std::string& build) {
 
 class CampaignTest : public ::testing::TestWithParam<std::string> {};
 
+// Unoptimised and sanitised builds play the city campaign some ten times
+// slower (half a minute a play and more); there its one play above covers it,
+// and the repeats below are left to the optimised build.
+#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
+constexpr bool kSlowBuild = true;
+#else
+constexpr bool kSlowBuild = false;
+#endif
+
+bool RepeatsTooSlow(const std::string& build) { return kSlowBuild && build == "city"; }
+
 TEST_P(CampaignTest, PlaysItsLevelsAndSavesItsProgress) {
   const Campaign& want = CampaignOf(GetParam());
   const CampaignRun run = PlayCampaign(want.build);
@@ -120,6 +168,7 @@ TEST_P(CampaignTest, PlaysItsLevelsAndSavesItsProgress) {
 }
 
 TEST_P(CampaignTest, SameCampaignSameTraceBytes) {
+  if (RepeatsTooSlow(GetParam())) GTEST_SKIP() << "the city campaign twice takes minutes in this build";
   const CampaignRun first = PlayCampaign(GetParam());
   const CampaignRun second = PlayCampaign(GetParam());
   ASSERT_FALSE(first.json.empty());
@@ -129,6 +178,7 @@ TEST_P(CampaignTest, SameCampaignSameTraceBytes) {
 // The campaigns leave margins round every score tick and coin line, so even
 // "HighScore" and "TotalCoins" come out exact at every frame rate.
 TEST_P(CampaignTest, FrameRateChangesNoSceneResultOrProgress) {
+  if (RepeatsTooSlow(GetParam())) GTEST_SKIP() << "the city campaign three times takes minutes in this build";
   const CampaignRun at60 = PlayCampaign(GetParam(), 1.0f / 60.0f);
   for (float frameTime : {1.0f / 30.0f, 1.0f / 120.0f}) {
     SCOPED_TRACE(1.0f / frameTime);
@@ -140,13 +190,28 @@ TEST_P(CampaignTest, FrameRateChangesNoSceneResultOrProgress) {
   }
 }
 
+// The city campaign and the city tour play as a player would: no handler is
+// called and no scene loaded by name (a press of a locked button fails the
+// run, which the cases above see in the exit code).
+TEST(CityCampaign, UsesOnlyPlayerInputs) {
+  for (const char* file : {"campaign_city.txt", "tour_city.txt"}) {
+    std::istringstream script(scenetest::ReadPlaythrough(file));
+    int number = 0;
+    for (std::string line; std::getline(script, line);) {
+      ++number;
+      const std::string word = line.substr(0, line.find(' '));
+      EXPECT_TRUE(word != "call" && word != "load") << file << " line " << number << ": " << line;
+    }
+  }
+}
+
 // The tour tools/run.sh plays: the city menus and a won level, then a dog run
 // to its level end.
 TEST(Tour, ShowsTheMenusAWonLevelAndADogRun) {
   const CampaignRun city = scenetest::PlayScriptOf("city", "tour_city.txt");
   EXPECT_EQ(city.exitCode, 0) << city.err;
-  EXPECT_EQ(city.scenes, (Strings{"GameStart", "MainMenu", "MissionSelection", "LevelSelection", "Level3", "MainMenu"}));
-  EXPECT_EQ(city.results, Strings{"Level3: success"});
+  EXPECT_EQ(city.scenes, (Strings{"GameStart", "MainMenu", "MissionSelection", "LevelSelection", "Level2", "MainMenu"}));
+  EXPECT_EQ(city.results, Strings{"Level2: success"});
   const CampaignRun dog = scenetest::PlayScriptOf("dog", "tour_dog.txt");
   EXPECT_EQ(dog.exitCode, 0) << dog.err;
   EXPECT_EQ(dog.scenes, (Strings{"GameStart", "MainMenu", "LevelSelection", "Dog Run1", "MainMenu"}));
