@@ -1,6 +1,7 @@
 #include "modes/RunEnd.h"
 
-#include <string>
+#include <charconv>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -20,12 +21,21 @@ bool SaveHighScore(CoinsUpdate& store) {
   return true;
 }
 
+namespace {
+// "<label><value>" written to the log from pieces.
+void logValue(std::string_view label, int value) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  eng::Log::Write({label, std::string_view(digits, static_cast<size_t>(end - digits))});
+}
+}  // namespace
+
 void BankRunCoins(CoinsUpdate& store) {
   CoinsUpdate::Totallcoins = CoinsUpdate::NumberOfcoins + PlayerPrefs::GetInt(SaveKeys::TotalCoins, CoinsUpdate::Totallcoins);
-  eng::Log::Write("totalcoins value" + std::to_string(CoinsUpdate::Totallcoins));
+  logValue("totalcoins value", CoinsUpdate::Totallcoins);
   PlayerPrefs::SetInt(SaveKeys::TotalCoins, CoinsUpdate::Totallcoins);
   CoinsUpdate::Totallcoins3 = PlayerPrefs::GetInt(SaveKeys::TotalCoins, CoinsUpdate::Totallcoins);
-  eng::Log::Write("totalcoins3 value" + std::to_string(CoinsUpdate::Totallcoins3));
+  logValue("totalcoins3 value", CoinsUpdate::Totallcoins3);
   SetIntText(store.TotalCoinss->text, CoinsUpdate::Totallcoins3);
 }
 

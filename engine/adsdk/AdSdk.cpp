@@ -17,94 +17,86 @@ void AdSdk::record(std::string op, std::string_view adUnit, std::string detail) 
   calls_.push_back({std::move(op), std::string(adUnit), std::move(detail)});
 }
 
-void AdSdk::later(std::function<void()> fire) {
-  pending_.push_back({eventDelayFrames < 1 ? 1 : eventDelayFrames, std::move(fire)});
+void AdSdk::later(Event event, std::string_view adUnit, bool fails) {
+  if (pendingCount_ == pending_.size()) pending_.emplace_back();
+  Pending& p = pending_[pendingCount_++];
+  p.framesLeft = eventDelayFrames < 1 ? 1 : eventDelayFrames;
+  p.event = event;
+  p.adUnit.assign(adUnit);
+  p.fails = fails;
+}
+
+AdSdk::UnitState& AdSdk::unit(std::string_view adUnit) {
+  for (UnitState& u : units_)
+    if (u.adUnit == adUnit) return u;
+  UnitState& u = units_.emplace_back();
+  u.adUnit.assign(adUnit);
+  return u;
+}
+
+const AdSdk::UnitState* AdSdk::findUnit(std::string_view adUnit) const {
+  for (const UnitState& u : units_)
+    if (u.adUnit == adUnit) return &u;
+  return nullptr;
 }
 
 void AdSdk::Initialize(std::string_view adUnit) {
   record("initialize", adUnit);
-  std::string unit(adUnit);
-  later([this, unit] {
-    initialized_ = true;
-    if (onInitialized) onInitialized(unit);
-  });
+  later(Event::Initialized, adUnit);
 }
 
 void AdSdk::CreateBanner(std::string_view adUnit, int anchor, int maxWidth, int maxHeight) {
   record("createBanner", adUnit,
          "anchor=" + std::to_string(anchor) + " size=" + std::to_string(maxWidth) + "x" + std::to_string(maxHeight));
-  std::string unit(adUnit);
-  bool fails = failingAdUnits.count(unit) > 0;
-  later([this, unit, fails] {
-    if (fails) {
-      if (onBannerFailed) onBannerFailed(unit, "no fill");
-    } else {
-      shownBanners_.insert(unit);
-      if (onBannerLoaded) onBannerLoaded(unit);
-    }
-  });
+  later(Event::Banner, adUnit, failingAdUnits.count(adUnit) > 0);
 }
 
 void AdSdk::ShowBanner(std::string_view adUnit, bool show) {
   record(show ? "showBanner" : "hideBanner", adUnit);
   if (show)
-    shownBanners_.emplace(adUnit);
-  else if (auto it = shownBanners_.find(adUnit); it != shownBanners_.end())
-    shownBanners_.erase(it);
+    unit(adUnit).bannerShown = true;
+  else if (findUnit(adUnit))
+    unit(adUnit).bannerShown = false;
 }
 
 void AdSdk::DestroyBanner(std::string_view adUnit) {
   record("destroyBanner", adUnit);
-  if (auto it = shownBanners_.find(adUnit); it != shownBanners_.end()) shownBanners_.erase(it);
+  if (findUnit(adUnit)) unit(adUnit).bannerShown = false;
 }
 
 void AdSdk::RequestInterstitial(std::string_view adUnit, std::string_view keywords,
                                 std::string_view userDataKeywords) {
   record("requestInterstitial", adUnit,
          "keywords='" + std::string(keywords) + "' userData='" + std::string(userDataKeywords) + "'");
-  std::string unit(adUnit);
-  bool fails = failingAdUnits.count(unit) > 0;
-  later([this, unit, fails] {
-    if (fails) {
-      if (onInterstitialFailed) onInterstitialFailed(unit, "no fill");
-    } else {
-      readyInterstitials_.insert(unit);
-      if (onInterstitialLoaded) onInterstitialLoaded(unit);
-    }
-  });
+  later(Event::Interstitial, adUnit, failingAdUnits.count(adUnit) > 0);
 }
 
 void AdSdk::ShowInterstitial(std::string_view adUnit) {
   bool ready = IsInterstitialReady(adUnit);
   record("showInterstitial", adUnit, ready ? "shown" : "not ready");
-  if (ready) readyInterstitials_.erase(readyInterstitials_.find(adUnit));
+  if (ready) unit(adUnit).interstitialReady = false;
 }
 
 void AdSdk::RequestRewardedVideo(std::string_view adUnit, double latitude, double longitude) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "lat=%g lon=%g", latitude, longitude);
   record("requestRewardedVideo", adUnit, buf);
-  std::string unit(adUnit);
-  if (failingAdUnits.count(unit) == 0)
-    later([this, unit] {
-      if (onRewardedVideoLoaded) onRewardedVideoLoaded(unit);
-    });
+  if (failingAdUnits.count(adUnit) == 0) later(Event::RewardedVideoLoaded, adUnit);
 }
 
 void AdSdk::ShowRewardedVideo(std::string_view adUnit) {
   record("showRewardedVideo", adUnit);
-  std::string unit(adUnit);
-  later([this, unit] {
-    if (onRewardedVideoClosed) onRewardedVideoClosed(unit);
-  });
+  later(Event::RewardedVideoClosed, adUnit);
 }
 
 bool AdSdk::IsInterstitialReady(std::string_view adUnit) const {
-  return readyInterstitials_.find(adUnit) != readyInterstitials_.end();
+  const UnitState* u = findUnit(adUnit);
+  return u && u->interstitialReady;
 }
 
 bool AdSdk::IsBannerShown(std::string_view adUnit) const {
-  return shownBanners_.find(adUnit) != shownBanners_.end();
+  const UnitState* u = findUnit(adUnit);
+  return u && u->bannerShown;
 }
 
 std::vector<AdCall> AdSdk::CallsOf(std::string_view op) const {
@@ -114,22 +106,63 @@ std::vector<AdCall> AdSdk::CallsOf(std::string_view op) const {
   return out;
 }
 
+void AdSdk::fire(const Pending& due) {
+  const std::string& u = due.adUnit;
+  switch (due.event) {
+    case Event::Initialized:
+      initialized_ = true;
+      if (onInitialized) onInitialized(u);
+      break;
+    case Event::Banner:
+      if (due.fails) {
+        if (onBannerFailed) onBannerFailed(u, "no fill");
+      } else {
+        unit(u).bannerShown = true;
+        if (onBannerLoaded) onBannerLoaded(u);
+      }
+      break;
+    case Event::Interstitial:
+      if (due.fails) {
+        if (onInterstitialFailed) onInterstitialFailed(u, "no fill");
+      } else {
+        unit(u).interstitialReady = true;
+        if (onInterstitialLoaded) onInterstitialLoaded(u);
+      }
+      break;
+    case Event::RewardedVideoLoaded:
+      if (onRewardedVideoLoaded) onRewardedVideoLoaded(u);
+      break;
+    case Event::RewardedVideoClosed:
+      if (onRewardedVideoClosed) onRewardedVideoClosed(u);
+      break;
+  }
+}
+
 void AdSdk::Tick() {
-  if (pending_.empty()) return;
-  std::vector<std::function<void()>> due;
-  for (auto it = pending_.begin(); it != pending_.end();) {
-    if (--it->framesLeft <= 0) {
-      due.push_back(std::move(it->fire));
-      it = pending_.erase(it);
+  if (pendingCount_ == 0) return;
+  // Due events move to due_ in order; the rest close up in order, swapped so
+  // every slot keeps its buffers.
+  size_t dueCount = 0;
+  size_t kept = 0;
+  for (size_t i = 0; i < pendingCount_; ++i) {
+    Pending& p = pending_[i];
+    if (--p.framesLeft <= 0) {
+      if (dueCount == due_.size()) due_.emplace_back();
+      Pending& d = due_[dueCount++];
+      d.event = p.event;
+      d.adUnit.assign(p.adUnit);
+      d.fails = p.fails;
     } else {
-      ++it;
+      if (kept != i) std::swap(pending_[kept], p);
+      ++kept;
     }
   }
-  for (auto& fire : due) {
+  pendingCount_ = kept;
+  for (size_t i = 0; i < dueCount; ++i) {
     try {
-      fire();
+      fire(due_[i]);
     } catch (const std::exception& e) {
-      Log::Write(std::string("ad event handler failed: ") + e.what());
+      Log::Write({"ad event handler failed: ", e.what()});
     }
   }
 }

@@ -48,7 +48,7 @@ class AdSdk {
   // Scripting for tests: frames until events arrive (at least 1), ad units
   // whose requests fail, and whether loaded interstitials show.
   int eventDelayFrames = 1;
-  std::set<std::string> failingAdUnits;
+  std::set<std::string, std::less<>> failingAdUnits;
   bool initialized() const { return initialized_; }
   bool IsInterstitialReady(std::string_view adUnit) const;
   bool IsBannerShown(std::string_view adUnit) const;
@@ -68,19 +68,35 @@ class AdSdk {
   void Tick();
 
  private:
+  enum class Event { Initialized, Banner, Interstitial, RewardedVideoLoaded, RewardedVideoClosed };
+  // An event due in framesLeft frames. Slots past the live count keep their
+  // strings' buffers for later events.
   struct Pending {
-    int framesLeft;
-    std::function<void()> fire;
+    int framesLeft = 0;
+    Event event = Event::Initialized;
+    std::string adUnit;
+    bool fails = false;
+  };
+  // An ad unit's banner and interstitial state; never removed, so a unit
+  // shown again reuses its entry.
+  struct UnitState {
+    std::string adUnit;
+    bool bannerShown = false;
+    bool interstitialReady = false;
   };
   void record(std::string op, std::string_view adUnit, std::string detail = {});
-  void later(std::function<void()> fire);
+  void later(Event event, std::string_view adUnit, bool fails = false);
+  void fire(const Pending& due);
+  UnitState& unit(std::string_view adUnit);
+  const UnitState* findUnit(std::string_view adUnit) const;
 
   Trace& trace_;
   std::deque<AdCall> calls_;
   size_t dropped_ = 0;
-  std::vector<Pending> pending_;
-  std::set<std::string, std::less<>> readyInterstitials_;
-  std::set<std::string, std::less<>> shownBanners_;
+  std::vector<Pending> pending_;  // the first pendingCount_ are live, in order
+  size_t pendingCount_ = 0;
+  std::vector<Pending> due_;  // the events one Tick raises
+  std::vector<UnitState> units_;
   bool initialized_ = false;
 };
 

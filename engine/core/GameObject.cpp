@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 #include <typeinfo>
-#include <unordered_map>
+#include <algorithm>
 
 #include "engine/core/BlockPool.h"
 #include "engine/core/ListPool.h"
@@ -96,7 +96,7 @@ void Destroy(Component* component) {
 }
 
 namespace {
-using RemapTable = std::unordered_map<const Object*, Object*>;
+using RemapTable = detail::RemapPairs;
 
 std::string typeName(const std::type_info& t) {
   int status = 0;
@@ -132,14 +132,14 @@ GameObject* cloneTree(const GameObject& src, Transform* parent, RemapTable& map,
   dst.transform().setLocalRotation(src.transform().localRotation());
   dst.transform().setLocalScale(src.transform().localScale());
   if (!src.activeSelf()) dst.SetActive(false);
-  map[&src] = &dst;
-  map[&src.transform()] = &dst.transform();
+  map.emplace_back(&src, &dst);
+  map.emplace_back(&src.transform(), &dst.transform());
   for (const auto& c : src.components()) {
     if (c->destroyed()) continue;
     std::unique_ptr<Component> copy = copyOf(*c, src);
     if (!copy) continue;
     Component* raw = copy.get();
-    map[c.get()] = raw;
+    map.emplace_back(c.get(), raw);
     pairs.emplace_back(c.get(), raw);
     dst.AttachComponent(std::move(copy));
   }
@@ -151,18 +151,20 @@ GameObject* cloneTree(const GameObject& src, Transform* parent, RemapTable& map,
 
 GameObject* Instantiate(const GameObject& original, const InstantiateOptions& options) {
   World& w = original.world();
-  RemapTable map;
+  static ListPool<RemapTable::value_type> remapLists;  // kept for their capacity
+  auto map = remapLists.Borrow();
   static ListPool<std::pair<const Component*, Component*>> pairLists;  // template and copy, kept for their capacity
   auto pairs = pairLists.Borrow();
   w.BeginDeferral();
-  GameObject* root = cloneTree(original, options.parent, map, *pairs);
+  GameObject* root = cloneTree(original, options.parent, *map, *pairs);
   root->setName(original.name() + "(Clone)");
   if (!options.parent) {
     root->transform().setPosition(original.transform().position());
     root->transform().setRotation(original.transform().rotation());
   }
   root->SetActive(options.active);
-  detail::SetCurrentRemap(&map);
+  std::sort(map->begin(), map->end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  detail::SetCurrentRemap(&*map);
   for (auto& [src, dst] : *pairs) dst->CopyFieldsFrom(*src);
   detail::SetCurrentRemap(nullptr);
   w.EndDeferral();

@@ -1,10 +1,17 @@
 #include "engine/core/Ref.h"
 
+#include <algorithm>
+
 namespace eng::detail {
 namespace {
-const std::unordered_map<const Object*, Object*>* g_remap = nullptr;
+const RemapPairs* g_remap = nullptr;
 }
-const std::unordered_map<const Object*, Object*>* CurrentRemap() { return g_remap; }
-void SetCurrentRemap(const std::unordered_map<const Object*, Object*>* map) { g_remap = map; }
+void SetCurrentRemap(const RemapPairs* sorted) { g_remap = sorted; }
+Object* Remapped(const Object* o) {
+  if (!g_remap) return nullptr;
+  auto it = std::lower_bound(g_remap->begin(), g_remap->end(), o,
+                             [](const auto& pair, const Object* key) { return pair.first < key; });
+  return it != g_remap->end() && it->first == o ? it->second : nullptr;
+}
 void ThrowMissing(const char* what) { throw MissingReference(what); }
 }  // namespace eng::detail

@@ -6,7 +6,8 @@
 #include <cstddef>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/MissingReference.h"
 #include "engine/core/Object.h"
@@ -14,9 +15,12 @@
 namespace eng {
 
 namespace detail {
-// Active only while Instantiate copies field values: template object -> copy.
-const std::unordered_map<const Object*, Object*>* CurrentRemap();
-void SetCurrentRemap(const std::unordered_map<const Object*, Object*>* map);
+// Template object and its copy, one pair each, sorted by template.
+using RemapPairs = std::vector<std::pair<const Object*, Object*>>;
+// Active only while Instantiate copies field values.
+void SetCurrentRemap(const RemapPairs* sorted);
+// The copy of o under the current remap, or null (also when none is active).
+Object* Remapped(const Object* o);
 [[noreturn]] void ThrowMissing(const char* what);
 }  // namespace detail
 
@@ -69,10 +73,9 @@ class Ref {
     }
   }
   void copyFrom(const Ref& o) {
-    if (const auto* map = detail::CurrentRemap(); map && o.ptr_) {
-      auto it = map->find(static_cast<const Object*>(o.ptr_));
-      if (it != map->end()) {
-        assign(static_cast<T*>(it->second));
+    if (o.ptr_) {
+      if (Object* copy = detail::Remapped(static_cast<const Object*>(o.ptr_))) {
+        assign(static_cast<T*>(copy));
         return;
       }
     }

@@ -1,8 +1,8 @@
 #pragma once
-// A list that keeps its last N entries, oldest first. It grows like a vector
-// up to N, then each push overwrites the oldest slot in place, so a full
-// ring allocates nothing more (a slot's strings keep their buffers when
-// assigned). Indexing, front, back and iteration go oldest to newest.
+// A list that keeps its last N entries, oldest first. The first push sets
+// aside room for all N (one allocation), later pushes fill it up to N, then
+// each overwrites the oldest slot in place, so a full ring allocates nothing
+// more (a slot's strings keep their buffers when assigned). Indexing, front, back and iteration go oldest to newest.
 #include <cstddef>
 #include <vector>
 
@@ -30,7 +30,10 @@ class Ring {
   // else the oldest, which the caller overwrites. Sets overwrote().
   T& PushSlot() {
     overwrote_ = slots_.size() >= capacity_;
-    if (!overwrote_) return slots_.emplace_back();
+    if (!overwrote_) {
+      if (slots_.capacity() < capacity_) slots_.reserve(capacity_);
+      return slots_.emplace_back();
+    }
     T& slot = slots_[head_];
     head_ = (head_ + 1) % slots_.size();
     return slot;
