@@ -190,21 +190,6 @@ TEST_P(CampaignTest, FrameRateChangesNoSceneResultOrProgress) {
   }
 }
 
-// The city campaign and the city tour play as a player would: no handler is
-// called and no scene loaded by name (a press of a locked button fails the
-// run, which the cases above see in the exit code).
-TEST(CityCampaign, UsesOnlyPlayerInputs) {
-  for (const char* file : {"campaign_city.txt", "tour_city.txt"}) {
-    std::istringstream script(scenetest::ReadPlaythrough(file));
-    int number = 0;
-    for (std::string line; std::getline(script, line);) {
-      ++number;
-      const std::string word = line.substr(0, line.find(' '));
-      EXPECT_TRUE(word != "call" && word != "load") << file << " line " << number << ": " << line;
-    }
-  }
-}
-
 // The tour tools/run.sh plays: the city menus and a won level, then a dog run
 // to its level end.
 TEST(Tour, ShowsTheMenusAWonLevelAndADogRun) {
@@ -225,11 +210,11 @@ TEST(Tour, ShowsTheMenusAWonLevelAndADogRun) {
   EXPECT_NEAR((frames(city.json) + frames(dog.json)) / 60.0, 60.0, 10.0);
 }
 
-// The dog campaign and the dog tour play by player inputs alone: no handler
-// calls and no scene loads (a press of a hidden or disabled button fails
-// the run).
-TEST(DogScripts, UsePlayerInputsOnly) {
-  for (const char* file : {"campaign_dog.txt", "tour_dog.txt"})
+// The city and dog campaigns and tours play by player inputs alone: no
+// handler calls and no scene loads (a press of a hidden, disabled or locked
+// button fails the run, which the cases above see in the exit code).
+TEST(CampaignScripts, UseOnlyPlayerInputs) {
+  for (const char* file : {"campaign_city.txt", "tour_city.txt", "campaign_dog.txt", "tour_dog.txt"})
     for (const app::ScriptLine& line : app::ParseScript(scenetest::ReadPlaythrough(file)))
       EXPECT_TRUE(line.command != "call" && line.command != "load") << file << " line " << line.number;
 }
