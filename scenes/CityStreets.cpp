@@ -152,14 +152,20 @@ void PlaceGunmanZones(eng::World& w, const Gangster& g, const Vector3& at, int n
   AddGunmanHitCounter(g);
 }
 
+// The height the streets' navigation mesh holds a walker's feet at, a cell
+// above the ground's top. A patroller moves on within 0.1 of a waypoint
+// measured in 3D, so his waypoints stand at this height.
+constexpr float kStreetFeet = 0.2f;
+
 // Gangsters of each kind beside the streets, off the robot's run.
 void PlaceSideStreetGangsters(eng::World& w, CityStreets& s, SideStreetKills kills) {
   const bool all = kills == SideStreetKills::All;
-  GameObject& beat = BuildWaypointPath(w, "GunmanPath", {{40, 0, 20}, {40, 0, 60}, {60, 0, 60}});
+  GameObject& beat =
+      BuildWaypointPath(w, "GunmanPath", {{40, kStreetFeet, 20}, {40, kStreetFeet, 60}, {60, kStreetFeet, 60}});
   PlaceGunmanZones(w, PlaceGangster(w, s, GangsterKind::Gunman, 1, {40.0f, 0.0f, 20.0f}, 0.0f, &beat), {40.0f, 0.0f, 30.0f});
   const Gangster fighter =
       PlaceGangster(w, s, GangsterKind::Fighter, 1, {-40.0f, 0.0f, 40.0f}, 90.0f, nullptr, all ? "Gangster1_Fighter" : "");
-  GameObject& round = BuildWaypointPath(w, "AxemanPath", {{40, 0, 90}, {50, 0, 100}});
+  GameObject& round = BuildWaypointPath(w, "AxemanPath", {{40, kStreetFeet, 90}, {50, kStreetFeet, 100}});
   const Gangster axeMan =
       PlaceGangster(w, s, GangsterKind::AxeMan, 1, {40.0f, 0.0f, 90.0f}, 0.0f, &round, all ? "Gangster1_Axeman" : "");
   const Gangster stickMan =
