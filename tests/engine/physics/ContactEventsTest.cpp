@@ -477,3 +477,65 @@ TEST(ContactEvents, LeavingALargeTriggerFromDeepInsideExitsOnTheStepItClearsTheF
   EXPECT_EQ(exits, (std::map<std::string, int>{
                        {"hall.TriggerExit(ball)", 30}, {"hall.TriggerExit(front)", 46}, {"hall.TriggerExit(back)", 71}}));
 }
+
+// Trigger pairs whose sides stand still are not measured again every step:
+// whatever changes a side (a move, a resize, a member moved on its body) is
+// found on the next step, and a side put back where it stood stays.
+struct StandingCase {
+  const char* name;
+  std::function<void(Scene&)> change;
+  Log first;  // what the zone hears in the step after the change
+  Log later;  // and in each of the two after that
+};
+
+void PrintTo(const StandingCase& c, std::ostream* os) { *os << c.name; }
+
+class StandingPairs : public ::testing::TestWithParam<StandingCase> {};
+
+const Log kBoth = {"zone.TriggerStay(probe)", "zone.TriggerStay(wheel)"};
+const Log kProbe = {"zone.TriggerStay(probe)"};
+const Log kWheel = {"zone.TriggerStay(wheel)"};
+
+const StandingCase kStanding[] = {
+    {"NothingChanges", [](Scene&) {}, kBoth, kBoth},
+    {"ProbeNudgedOut", [](Scene& s) { obj(s, "probe").transform().setPosition({1.6f, 0, 0}); },
+     {"zone.TriggerExit(probe)", "zone.TriggerStay(wheel)"}, kWheel},
+    {"ProbeMovedAwayAndBack",
+     [](Scene& s) {
+       obj(s, "probe").transform().setPosition({9, 0, 0});
+       obj(s, "probe").transform().setPosition({1.3f, 0, 0});
+     },
+     kBoth, kBoth},
+    {"ProbeShrunk", [](Scene& s) { obj(s, "probe").GetComponent<SphereCollider>()->setRadius(0.2f); },
+     {"zone.TriggerExit(probe)", "zone.TriggerStay(wheel)"}, kWheel},
+    {"ZoneMoved", [](Scene& s) { obj(s, "zone").transform().setPosition({0, 0, 0.5f}); },
+     {"zone.TriggerStay(probe)", "zone.TriggerExit(wheel)"}, kProbe},
+    {"ZoneShrunk", [](Scene& s) { obj(s, "zone").GetComponent<BoxCollider>()->setSize({1, 2, 1}); },
+     {"zone.TriggerExit(probe)", "zone.TriggerExit(wheel)"}, {}},
+    {"WheelMovedOnItsBody", [](Scene& s) { obj(s, "wheel").transform().setLocalPosition({0, 0, -0.3f}); },
+     {"zone.TriggerStay(probe)", "zone.TriggerExit(wheel)"}, kProbe},
+    {"WheelShrunk", [](Scene& s) { obj(s, "wheel").GetComponent<SphereCollider>()->setRadius(0.2f); },
+     {"zone.TriggerStay(probe)", "zone.TriggerExit(wheel)"}, kProbe},
+};
+
+TEST_P(StandingPairs, KeepWhatTheyTouchUntilASideChanges) {
+  const StandingCase& c = GetParam();
+  Scene s;
+  s.Box("zone", {}, {2, 2, 2}, true);  // faces at +-1
+  s.Listen(obj(s, "zone")).recordStay = true;
+  auto& probe = s.Ball("probe", {1.3f, 0, 0});  // reaches in to x = 0.8
+  s.Body(probe).setIsKinematic(true);
+  auto& car = s.Object("car", {0, 0, -2});  // its wheel is a member of its compound, reaching in to z = -0.8
+  s.With<Rigidbody>(car).setIsKinematic(true);
+  s.With<SphereCollider>(s.Object("wheel", {0, 0, -1.3f}, &car.transform())).setRadius(0.5f);
+  s.Steps(20);
+  s.log.clear();
+  c.change(s);
+  s.Steps(3);
+  Log expected = c.first;
+  for (int step = 0; step < 2; ++step) expected.insert(expected.end(), c.later.begin(), c.later.end());
+  EXPECT_EQ(s.log, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, StandingPairs, ::testing::ValuesIn(kStanding),
+                         [](const auto& info) { return std::string(info.param.name); });
