@@ -71,6 +71,8 @@ bool samePose(const btTransform& a, const btTransform& b) {
          same(a.getBasis()[1], b.getBasis()[1]) && same(a.getBasis()[2], b.getBasis()[2]);
 }
 
+// Bullet's box against box adds several points a pass, and may settle them
+// over more than one.
 bool boxy(const btCollisionShape& s) {
   if (s.getShapeType() == BOX_SHAPE_PROXYTYPE) return true;
   if (!s.isCompound()) return false;

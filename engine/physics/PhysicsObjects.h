@@ -32,7 +32,8 @@
 //   dynamic body (one a nav agent drives counts); every pair needs a rigid body on at least one side
 //   (kinematic counts), so body-less static colliders, triggers among them,
 //   never pair; ignored layer pairs never pair.
-// - A trigger pair skips its narrow phase while its other side stays well
+// - Pairs with no contact response are read as overlapping or not
+//   (TriggerOverlap.h). A trigger pair skips its narrow phase while its other side stays well
 //   inside the trigger's box, and while neither side moved since the last
 //   step (Dispatcher).
 #include <cstdint>
@@ -43,6 +44,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/ColliderGeometry.h"
+#include "engine/physics/TriggerOverlap.h"
 
 namespace eng {
 
@@ -113,8 +115,8 @@ struct PhysicsObjects {
   //
   // A pair with no contact response (a trigger on one side) whose two objects
   // stand where they stood in the last step keeps its manifolds as they are:
-  // Bullet would find the same points again. Box against box is left to
-  // Bullet, as it adds several points a pass.
+  // its narrow phase (TriggerOverlap) would find the same again. Box against
+  // box is left to Bullet, as it adds several points a pass.
   struct Dispatcher : btCollisionDispatcher {
     PhysicsObjects* objects = nullptr;
     btManifoldArray manifolds;  // reused by stillInside
@@ -130,6 +132,7 @@ struct PhysicsObjects {
 
   btDefaultCollisionConfiguration config;
   Dispatcher dispatcher{&config};
+  TriggerOverlap overlap{dispatcher, config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   // Static objects get their bounds where they move or change shape
