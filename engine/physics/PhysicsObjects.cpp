@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -57,8 +58,54 @@ bool PhysicsObjects::Filter::needBroadphaseCollision(btBroadphaseProxy* p0, btBr
 
 void PhysicsObjects::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
   auto& own = static_cast<Dispatcher&>(d);
+  if (own.objects->unmovedPassive(pair)) return;
   if (pair.m_algorithm && own.objects->stillInside(pair, own.manifolds)) return;
   btCollisionDispatcher::defaultNearCallback(pair, d, info);
+}
+
+namespace {
+
+bool samePose(const btTransform& a, const btTransform& b) {
+  const auto same = [](const btVector3& x, const btVector3& y) { return std::memcmp(&x[0], &y[0], 3 * sizeof(btScalar)) == 0; };
+  return same(a.getOrigin(), b.getOrigin()) && same(a.getBasis()[0], b.getBasis()[0]) &&
+         same(a.getBasis()[1], b.getBasis()[1]) && same(a.getBasis()[2], b.getBasis()[2]);
+}
+
+// Bullet's box against box adds several points a pass, and may settle them
+// over more than one.
+bool boxy(const btCollisionShape& s) {
+  if (s.getShapeType() == BOX_SHAPE_PROXYTYPE) return true;
+  if (!s.isCompound()) return false;
+  const auto& c = static_cast<const btCompoundShape&>(s);
+  for (int i = 0; i < c.getNumChildShapes(); ++i)
+    if (c.getChildShape(i)->getShapeType() == BOX_SHAPE_PROXYTYPE) return true;
+  return false;
+}
+
+}  // namespace
+
+bool PhysicsObjects::unmoved(const btCollisionObject& o) {
+  Seen& s = o.getUserIndex2() == kBodyObject ? bodies[static_cast<size_t>(o.getUserIndex())].seen
+                                             : colliders[static_cast<size_t>(o.getUserIndex())].seen;
+  const uint64_t now = dispatcher.narrowPhases;
+  if (s.at != now) {
+    const btTransform& t = o.getWorldTransform();
+    if (s.at + 1 == now && samePose(s.pose, t)) s.stillAt = now;
+    s.at = now;
+    s.pose = t;
+  }
+  return s.stillAt == now;
+}
+
+// Both objects are looked at every step the pair lasts, so a pair that had
+// its narrow phase before and whose objects stand still has had it in the
+// last step too, with these very poses.
+bool PhysicsObjects::unmovedPassive(const btBroadphasePair& pair) {
+  const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  if (a.hasContactResponse() && b.hasContactResponse()) return false;
+  const bool still = unmoved(a) & unmoved(b);  // both looked at, every step
+  return still && pair.m_algorithm && !(boxy(*a.getCollisionShape()) && boxy(*b.getCollisionShape()));
 }
 
 bool PhysicsObjects::stillInside(const btBroadphasePair& pair, btManifoldArray& manifolds) const {

@@ -32,8 +32,10 @@
 //   dynamic body (one a nav agent drives counts); every pair needs a rigid body on at least one side
 //   (kinematic counts), so body-less static colliders, triggers among them,
 //   never pair; ignored layer pairs never pair.
-// - A trigger pair skips its narrow phase while its other side stays well
-//   inside the trigger's box (Dispatcher).
+// - Pairs with no contact response are read as overlapping or not
+//   (TriggerOverlap.h). A trigger pair skips its narrow phase while its other side stays well
+//   inside the trigger's box, and while neither side moved since the last
+//   step (Dispatcher).
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -42,6 +44,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/ColliderGeometry.h"
+#include "engine/physics/TriggerOverlap.h"
 
 namespace eng {
 
@@ -56,6 +59,12 @@ struct PhysicsObjects {
   // userIndex3: the collider slot when the object stands for one collider, else -1.
   static constexpr uint64_t kNever = ~uint64_t{0};
 
+  // Where a collision object stood at the narrow phases that looked at it.
+  struct Seen {
+    btTransform pose = btTransform::getIdentity();
+    uint64_t at = 0;       // narrow phase count when it was last looked at
+    uint64_t stillAt = 0;  // narrow phase count when it stood where it stood in the one before
+  };
   struct ColliderRec {
     // Read by the pair loop each step: kept together at the front.
     Collider* collider = nullptr;  // null: free slot
@@ -73,6 +82,7 @@ struct PhysicsObjects {
     int child = -1;                          // index in the compound
     uint64_t version = kNever;
     ColliderGeometry geom;  // world pose for own objects, body-relative for members
+    Seen seen;              // own objects
   };
   struct BodyRec {
     // Read by the pair loop each step: kept together at the front.
@@ -91,6 +101,7 @@ struct PhysicsObjects {
     bool rebuild = true;
     bool direct = false;  // one member at the body's frame: its shape stands for the compound
     int layer = 0;
+    Seen seen;
   };
   struct Filter : btOverlapFilterCallback {
     PhysicsObjects* objects = nullptr;
@@ -101,17 +112,27 @@ struct PhysicsObjects {
   // lies well inside the trigger's box, and whose every contact manifold
   // already holds a penetrating point, keeps them without a narrow phase
   // (Bullet would only find it penetrating again).
+  //
+  // A pair with no contact response (a trigger on one side) whose two objects
+  // stand where they stood in the last step keeps its manifolds as they are:
+  // its narrow phase (TriggerOverlap) would find the same again. Box against
+  // box is left to Bullet, as it adds several points a pass.
   struct Dispatcher : btCollisionDispatcher {
     PhysicsObjects* objects = nullptr;
     btManifoldArray manifolds;  // reused by stillInside
+    uint64_t narrowPhases = 0;  // counts the steps' narrow phases
     using btCollisionDispatcher::btCollisionDispatcher;
   };
   static constexpr float kWellInside = 0.5f;  // more than anything moves in a step
   static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info);
   bool stillInside(const btBroadphasePair& pair, btManifoldArray& manifolds) const;
+  bool unmovedPassive(const btBroadphasePair& pair);
+  // Whether the object stands where it stood in the last narrow phase.
+  bool unmoved(const btCollisionObject& o);
 
   btDefaultCollisionConfiguration config;
   Dispatcher dispatcher{&config};
+  TriggerOverlap overlap{dispatcher, config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   // Static objects get their bounds where they move or change shape
@@ -119,6 +140,7 @@ struct PhysicsObjects {
   struct DynamicsWorld : btDiscreteDynamicsWorld {
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
     void updateAabbs() override {
+      ++static_cast<Dispatcher*>(getDispatcher())->narrowPhases;  // the narrow phase follows
       for (int i = 0; i < m_collisionObjects.size(); ++i) {
         btCollisionObject* o = m_collisionObjects[i];
         if (!o->isStaticObject() && o->isActive()) updateSingleAabb(o);

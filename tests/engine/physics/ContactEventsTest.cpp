@@ -477,3 +477,147 @@ TEST(ContactEvents, LeavingALargeTriggerFromDeepInsideExitsOnTheStepItClearsTheF
   EXPECT_EQ(exits, (std::map<std::string, int>{
                        {"hall.TriggerExit(ball)", 30}, {"hall.TriggerExit(front)", 46}, {"hall.TriggerExit(back)", 71}}));
 }
+
+// Trigger pairs whose sides stand still are not measured again every step:
+// whatever changes a side (a move, a resize, a member moved on its body) is
+// found on the next step, and a side put back where it stood stays.
+struct StandingCase {
+  const char* name;
+  std::function<void(Scene&)> change;
+  Log first;  // what the zone hears in the step after the change
+  Log later;  // and in each of the two after that
+};
+
+void PrintTo(const StandingCase& c, std::ostream* os) { *os << c.name; }
+
+class StandingPairs : public ::testing::TestWithParam<StandingCase> {};
+
+const Log kBoth = {"zone.TriggerStay(probe)", "zone.TriggerStay(wheel)"};
+const Log kProbe = {"zone.TriggerStay(probe)"};
+const Log kWheel = {"zone.TriggerStay(wheel)"};
+
+const StandingCase kStanding[] = {
+    {"NothingChanges", [](Scene&) {}, kBoth, kBoth},
+    {"ProbeNudgedOut", [](Scene& s) { obj(s, "probe").transform().setPosition({1.6f, 0, 0}); },
+     {"zone.TriggerExit(probe)", "zone.TriggerStay(wheel)"}, kWheel},
+    {"ProbeMovedAwayAndBack",
+     [](Scene& s) {
+       obj(s, "probe").transform().setPosition({9, 0, 0});
+       obj(s, "probe").transform().setPosition({1.3f, 0, 0});
+     },
+     kBoth, kBoth},
+    {"ProbeShrunk", [](Scene& s) { obj(s, "probe").GetComponent<SphereCollider>()->setRadius(0.2f); },
+     {"zone.TriggerExit(probe)", "zone.TriggerStay(wheel)"}, kWheel},
+    {"ZoneMoved", [](Scene& s) { obj(s, "zone").transform().setPosition({0, 0, 0.5f}); },
+     {"zone.TriggerStay(probe)", "zone.TriggerExit(wheel)"}, kProbe},
+    {"ZoneShrunk", [](Scene& s) { obj(s, "zone").GetComponent<BoxCollider>()->setSize({1, 2, 1}); },
+     {"zone.TriggerExit(probe)", "zone.TriggerExit(wheel)"}, {}},
+    {"WheelMovedOnItsBody", [](Scene& s) { obj(s, "wheel").transform().setLocalPosition({0, 0, -0.3f}); },
+     {"zone.TriggerStay(probe)", "zone.TriggerExit(wheel)"}, kProbe},
+    {"WheelShrunk", [](Scene& s) { obj(s, "wheel").GetComponent<SphereCollider>()->setRadius(0.2f); },
+     {"zone.TriggerStay(probe)", "zone.TriggerExit(wheel)"}, kProbe},
+};
+
+TEST_P(StandingPairs, KeepWhatTheyTouchUntilASideChanges) {
+  const StandingCase& c = GetParam();
+  Scene s;
+  s.Box("zone", {}, {2, 2, 2}, true);  // faces at +-1
+  s.Listen(obj(s, "zone")).recordStay = true;
+  auto& probe = s.Ball("probe", {1.3f, 0, 0});  // reaches in to x = 0.8
+  s.Body(probe).setIsKinematic(true);
+  auto& car = s.Object("car", {0, 0, -2});  // its wheel is a member of its compound, reaching in to z = -0.8
+  s.With<Rigidbody>(car).setIsKinematic(true);
+  s.With<SphereCollider>(s.Object("wheel", {0, 0, -1.3f}, &car.transform())).setRadius(0.5f);
+  s.Steps(20);
+  s.log.clear();
+  c.change(s);
+  s.Steps(3);
+  Log expected = c.first;
+  for (int step = 0; step < 2; ++step) expected.insert(expected.end(), c.later.begin(), c.later.end());
+  EXPECT_EQ(s.log, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, StandingPairs, ::testing::ValuesIn(kStanding),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A probe passing straight through a trigger enters on the step its surface
+// first crosses the trigger's and leaves on the step it clears the far side,
+// whatever the shapes (box against box is Bullet's own), and stays all the
+// way through the middle.
+struct CrossingCase {
+  const char* name;
+  std::function<Collider&(Scene&)> zone;   // faces at x = +-1
+  std::function<GameObject&(Scene&)> probe;  // a kinematic body
+  int enter, exit;  // steps; the probe's centre is at x = 3.05 - 0.1 * step
+};
+
+void PrintTo(const CrossingCase& c, std::ostream* os) { *os << c.name; }
+
+class TriggerCrossings : public ::testing::TestWithParam<CrossingCase> {};
+
+Collider& boxZone(Scene& s) { return s.Box("zone", {}, {2, 2, 2}, true); }
+Collider& ballZone(Scene& s) {
+  auto& ball = s.Ball("zone", {}, 1.0f);
+  ball.setIsTrigger(true);
+  return ball;
+}
+GameObject& ballProbe(Scene& s) {  // half a unit across x
+  auto& ball = s.Ball("probe", {9, 0, 0});
+  s.Body(ball).setIsKinematic(true);
+  return ball.gameObject();
+}
+GameObject& capsuleProbe(Scene& s) {  // a unit across x
+  GameObject& o = s.Object("probe", {9, 0, 0});
+  auto& capsule = s.With<CapsuleCollider>(o);
+  capsule.setRadius(0.25f);
+  capsule.setHeight(2.0f);
+  capsule.setDirection(0);
+  s.With<Rigidbody>(o).setIsKinematic(true);
+  return o;
+}
+GameObject& boxProbe(Scene& s) {  // half a unit across x
+  auto& box = s.Box("probe", {9, 0, 0});
+  s.Body(box).setIsKinematic(true);
+  return box.gameObject();
+}
+GameObject& memberProbe(Scene& s) {  // its body's sphere, 0.3 ahead of it
+  GameObject& o = s.Object("probe", {9, 0, 0});
+  s.With<Rigidbody>(o).setIsKinematic(true);
+  s.With<SphereCollider>(s.Object("front", {8.7f, 0, 0}, &o.transform())).setRadius(0.5f);
+  return o;
+}
+
+const CrossingCase kCrossings[] = {
+    {"BallThroughBox", boxZone, ballProbe, 16, 46},
+    {"CapsuleThroughBox", boxZone, capsuleProbe, 11, 51},
+    {"MemberThroughBox", boxZone, memberProbe, 13, 43},
+    {"BallThroughBall", ballZone, ballProbe, 16, 46},
+    {"CapsuleThroughBall", ballZone, capsuleProbe, 11, 51},
+    {"BoxThroughBall", ballZone, boxProbe, 16, 46},
+};
+
+TEST_P(TriggerCrossings, EnterAndExitWhereTheSurfacesMeet) {
+  const CrossingCase& c = GetParam();
+  Scene s;
+  Recorder& zone = s.Listen(c.zone(s).gameObject());
+  GameObject& probe = c.probe(s);
+  s.Steps(2);
+  int enter = 0, exit = 0, stays = 0;
+  for (int step = 1; step <= 60; ++step) {
+    probe.transform().setPosition({3.05f - 0.1f * static_cast<float>(step), 0, 0});
+    s.log.clear();
+    const int before = zone.stays;
+    s.Steps(1);
+    stays += zone.stays - before;
+    for (const std::string& line : s.log) {
+      if (line.starts_with("zone.TriggerEnter(")) enter = step;
+      if (line.starts_with("zone.TriggerExit(")) exit = step;
+    }
+  }
+  EXPECT_EQ(enter, c.enter);
+  EXPECT_EQ(exit, c.exit);
+  EXPECT_EQ(stays, c.exit - c.enter - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TriggerCrossings, ::testing::ValuesIn(kCrossings),
+                         [](const auto& info) { return std::string(info.param.name); });
