@@ -45,6 +45,10 @@ RoutineEntry& RoutineScheduler::allocate(Component& owner, std::string_view name
     pool_.push_back(std::make_unique<RoutineEntry>());
     e = pool_.back().get();
     e->slot = static_cast<uint32_t>(pool_.size() - 1);
+    e->name.reserve(kNameRoom);  // entries go round: room for most names
+    // A wait heap never holds more than every entry: room for all of them.
+    for (auto& heap : heaps_)
+      if (heap.capacity() < pool_.size()) heap.reserve(pool_.capacity());
   }
   e->scheduler = this;
   e->owner = &owner;
