@@ -59,7 +59,7 @@ class AdSdk {
   bool IsBannerShown(std::string_view adUnit) const;
 
   static constexpr size_t kCapacity = 4096;
-  static constexpr size_t kTextBytes = kCapacity * 64;
+  static constexpr size_t kTextBytes = kCapacity * 96;
   // Each call: the operation as key, the ad unit and the detail as text.
   struct CallStamp {
     uint32_t adUnitLength = 0;

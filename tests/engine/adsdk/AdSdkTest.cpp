@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../core/AllocationCounter.h"
 #include "engine/adsdk/AdSdk.h"
 #include "engine/core/World.h"
 
@@ -65,4 +66,33 @@ TEST(AdSdk, EachCallReadsBackWhole) {
   }
   EXPECT_EQ(ads.CallsOf("showBanner").size(), 1u);
   EXPECT_EQ(ads.droppedCalls(), 0u);
+}
+
+// A long session's ad traffic, with ad units and details past any short
+// string: once each kind of call was made, calls and their events allocate
+// nothing more.
+TEST(AdSdk, CallsAllocateNothingOnceEachKindWasMade) {
+  eng::World w;
+  eng::AdSdk& ads = w.ads();
+  const std::string unit = "a-rather-long-interstitial-unit-id";
+  const std::string banner = "a-rather-long-banner-unit-identifier";
+  int loaded = 0;
+  ads.onInterstitialLoaded = [&](const std::string&) { ++loaded; };
+  auto session = [&] {
+    ads.ShowBanner(banner, true);
+    ads.RequestInterstitial(unit, "level=3,mode=run", "player=returning");
+    ads.Tick();
+    ads.ShowInterstitial(unit);
+    ads.ShowBanner(banner, false);
+    ads.CreateBanner(banner, 8, 320, 50);
+    ads.Tick();
+  };
+  session();
+  coretest::AllocationCounter counter;
+  for (int i = 0; i < 1000; ++i) session();
+  EXPECT_EQ(counter.count(), 0u);
+  EXPECT_EQ(loaded, 1001);
+  ASSERT_EQ(ads.calls().size(), eng::AdSdk::kCapacity) << "the record went round, full";
+  EXPECT_EQ(ads.droppedCalls(), 5u * 1001 - eng::AdSdk::kCapacity);
+  EXPECT_EQ(ads.calls().back().op, "createBanner");
 }

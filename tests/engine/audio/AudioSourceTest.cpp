@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "../core/AllocationCounter.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -87,6 +88,30 @@ TEST_F(AudioSourceTest, RecordsStartEmptyInARoomLeftBehindOrCleared) {
     next->ClearPlays();
     EXPECT_TRUE(next->plays().empty());
   }
+}
+
+// A level played again, with clip names past any short string: its new
+// sources play into the rooms the last ones left, allocating nothing.
+TEST_F(AudioSourceTest, ALevelPlayedAgainPlaysWithoutAllocating) {
+  const eng::AudioClip engine{"a-rather-long-engine-loop-clip", 3.0f};
+  const eng::AudioClip crash{"a-rather-long-crash-one-shot-clip"};
+  auto play = [&](eng::AudioSource& s) {
+    s.Play();
+    for (int i = 0; i < 5; ++i) s.PlayOneShot(crash);
+  };
+  horn.SetActive(true);
+  source->clip = engine;
+  play(*source);
+  eng::Destroy(&horn);
+  world.RunFrame(1.0f / 60.0f);
+  eng::AudioSource& again = *world.CreateObject("Horn").AddComponent<eng::AudioSource>();
+  again.playOnAwake = false;
+  again.clip = engine;
+  coretest::AllocationCounter counter;
+  play(again);
+  EXPECT_EQ(counter.count(), 0u);
+  ASSERT_EQ(again.plays().size(), 6u);
+  EXPECT_EQ(again.plays().back().clip, crash.name);
 }
 
 TEST_F(AudioSourceTest, PlayOnAwakePlaysOnEachEnable) {
