@@ -28,10 +28,8 @@ void PlayerManager::Start() {
   const eng::Transform& root = player->transform();
   eng::MeshRenderer* body = rendererAt(root, {0, 5});
   if (!body) return;
-  mat = body->materials();
-  mat[0] = bodyMaterials[s];
-  body->setMaterials(mat);
+  body->material = bodyMaterials[s];  // slot 0
   for (eng::MeshRenderer* part : {rendererAt(root, {0, 6}), rendererAt(root, {0, 1, 0}), rendererAt(root, {0, 2, 0}),
                                   rendererAt(root, {0, 3, 0}), rendererAt(root, {0, 4, 0})})
-    if (part) part->setMaterials(mat);
+    if (part) part->CopyMaterials(*body);
 }

@@ -18,8 +18,8 @@ class PlayerManager : public eng::Component {
   // Scene-editor fields.
   eng::Ref<eng::GameObject> player;
   std::vector<eng::Material> bodyMaterials;
-  std::vector<eng::Material> mat;
-  int selected = 0, other = 0;  // not used
+  std::vector<eng::Material> mat;  // not used: the coat goes from renderer to renderer
+  int selected = 0, other = 0;    // not used
 
   void Start() override;
 };

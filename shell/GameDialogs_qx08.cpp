@@ -72,7 +72,15 @@ VehicleManager* GameDialogs_qx08::vehicleManager() {
   return o ? o->GetComponent<VehicleManager>() : nullptr;
 }
 
-void GameDialogs_qx08::Awake() { MoPubAds::hideBanner(); }
+namespace {
+constexpr size_t kTimeLineBytes = 40;  // "Time recorded: <seconds> Sec"
+}  // namespace
+
+void GameDialogs_qx08::Awake() {
+  MoPubAds::hideBanner();
+  // The time line is written in place each second: room for it now.
+  if (eng::Text* line = finalTime.get()) line->text.reserve(kTimeLineBytes);
+}
 
 void GameDialogs_qx08::Start() {
   DestroyController::canPlayerAttack = true;
@@ -91,7 +99,7 @@ void GameDialogs_qx08::Update() {
     timeGame = static_cast<int>(mtime);
     if (timeGame != shownSeconds_) {  // the text only changes once a second
       shownSeconds_ = timeGame;
-      char line[40];  // formatted in place: the text keeps its buffer
+      char line[kTimeLineBytes];  // formatted in place: the text keeps its buffer
       const int n = std::snprintf(line, sizeof line, "Time recorded: %d Sec", timeGame);
       finalTime->text.assign(line, static_cast<size_t>(n));
     }

@@ -8,13 +8,17 @@
 
 namespace eng {
 
-void AdSdk::record(std::string op, std::string_view adUnit, std::string detail) {
-  trace_.Add("ad", {op, " '", adUnit, "'", detail.empty() ? "" : " ", detail});
-  if (calls_.size() >= kCapacity) {
-    calls_.pop_front();
-    ++dropped_;
-  }
-  calls_.push_back({std::move(op), std::string(adUnit), std::move(detail)});
+void AdSdk::record(std::string_view op, std::string_view adUnit, std::initializer_list<std::string_view> detail) {
+  detail_.clear();
+  for (std::string_view piece : detail) detail_ += piece;
+  trace_.Add("ad", {op, " '", adUnit, "'", detail_.empty() ? "" : " ", detail_});
+  calls_.Push({static_cast<uint32_t>(adUnit.size())}, {op}, {adUnit, detail_});
+}
+
+AdCall AdSdk::CallAt(const Record& r, size_t i) {
+  const std::string_view text = r.text(i);
+  const size_t unit = r.stamp(i).adUnitLength;
+  return {std::string(r.key(i)), std::string(text.substr(0, unit)), std::string(text.substr(unit))};
 }
 
 void AdSdk::later(Event event, std::string_view adUnit, bool fails) {
@@ -46,8 +50,9 @@ void AdSdk::Initialize(std::string_view adUnit) {
 }
 
 void AdSdk::CreateBanner(std::string_view adUnit, int anchor, int maxWidth, int maxHeight) {
-  record("createBanner", adUnit,
-         "anchor=" + std::to_string(anchor) + " size=" + std::to_string(maxWidth) + "x" + std::to_string(maxHeight));
+  char detail[64];
+  const int n = std::snprintf(detail, sizeof detail, "anchor=%d size=%dx%d", anchor, maxWidth, maxHeight);
+  record("createBanner", adUnit, {std::string_view(detail, static_cast<size_t>(n))});
   later(Event::Banner, adUnit, failingAdUnits.count(adUnit) > 0);
 }
 
@@ -66,21 +71,20 @@ void AdSdk::DestroyBanner(std::string_view adUnit) {
 
 void AdSdk::RequestInterstitial(std::string_view adUnit, std::string_view keywords,
                                 std::string_view userDataKeywords) {
-  record("requestInterstitial", adUnit,
-         "keywords='" + std::string(keywords) + "' userData='" + std::string(userDataKeywords) + "'");
+  record("requestInterstitial", adUnit, {"keywords='", keywords, "' userData='", userDataKeywords, "'"});
   later(Event::Interstitial, adUnit, failingAdUnits.count(adUnit) > 0);
 }
 
 void AdSdk::ShowInterstitial(std::string_view adUnit) {
   bool ready = IsInterstitialReady(adUnit);
-  record("showInterstitial", adUnit, ready ? "shown" : "not ready");
+  record("showInterstitial", adUnit, {ready ? "shown" : "not ready"});
   if (ready) unit(adUnit).interstitialReady = false;
 }
 
 void AdSdk::RequestRewardedVideo(std::string_view adUnit, double latitude, double longitude) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "lat=%g lon=%g", latitude, longitude);
-  record("requestRewardedVideo", adUnit, buf);
+  record("requestRewardedVideo", adUnit, {buf});
   if (failingAdUnits.count(adUnit) == 0) later(Event::RewardedVideoLoaded, adUnit);
 }
 
@@ -101,8 +105,8 @@ bool AdSdk::IsBannerShown(std::string_view adUnit) const {
 
 std::vector<AdCall> AdSdk::CallsOf(std::string_view op) const {
   std::vector<AdCall> out;
-  for (const auto& c : calls_)
-    if (c.op == op) out.push_back(c);
+  for (size_t i = 0; i < calls_.size(); ++i)
+    if (calls_.key(i) == op) out.push_back(CallAt(calls_, i));
   return out;
 }
 

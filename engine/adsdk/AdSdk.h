@@ -2,20 +2,25 @@
 // Ad-mediation SDK substitute: records every request in order (and traces it
 // as kind "ad") and raises the SDK's asynchronous events on later frames.
 // Tests script failures and event timing. The record keeps the last
-// kCapacity calls, older ones dropped and counted, so a long run holds
-// constant memory.
+// kCapacity calls in fixed memory allocated when the SDK is made (kTextBytes
+// of text in all, see engine/core/TextRing.h): older ones are dropped and
+// counted, so a long run holds constant memory and a call allocates nothing.
 #include <cstddef>
-#include <deque>
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/TextRing.h"
+
 namespace eng {
 
 class Trace;
 
+// A recorded call, copied out of the record when read.
 struct AdCall {
   std::string op;      // "createBanner", "showBanner", "hideBanner", "requestInterstitial", ...
   std::string adUnit;  // the ad-unit identifier, as passed
@@ -54,15 +59,22 @@ class AdSdk {
   bool IsBannerShown(std::string_view adUnit) const;
 
   static constexpr size_t kCapacity = 4096;
-  const std::deque<AdCall>& calls() const { return calls_; }
-  // Calls dropped from the front of the record since the last ClearCalls.
-  size_t droppedCalls() const { return dropped_; }
+  static constexpr size_t kTextBytes = kCapacity * 96;
+  // Each call: the operation as key, the ad unit and the detail as text.
+  struct CallStamp {
+    uint32_t adUnitLength = 0;
+  };
+  using Record = TextRing<CallStamp>;
+  static AdCall CallAt(const Record& r, size_t i);
+  using Calls = Record::View<AdCall, &CallAt>;
+  // The calls kept, oldest first.
+  Calls calls() const { return Calls(calls_); }
+  // Calls dropped from the front of the record (or too long to keep) since
+  // the last ClearCalls.
+  size_t droppedCalls() const { return calls_.dropped(); }
   // Calls with that operation, in order.
   std::vector<AdCall> CallsOf(std::string_view op) const;
-  void ClearCalls() {
-    calls_.clear();
-    dropped_ = 0;
-  }
+  void ClearCalls() { calls_.clear(); }
 
   // World side: raise due events; each event runs inside a guard.
   void Tick();
@@ -84,15 +96,16 @@ class AdSdk {
     bool bannerShown = false;
     bool interstitialReady = false;
   };
-  void record(std::string op, std::string_view adUnit, std::string detail = {});
+  // The detail is the pieces joined.
+  void record(std::string_view op, std::string_view adUnit, std::initializer_list<std::string_view> detail = {});
   void later(Event event, std::string_view adUnit, bool fails = false);
   void fire(const Pending& due);
   UnitState& unit(std::string_view adUnit);
   const UnitState* findUnit(std::string_view adUnit) const;
 
   Trace& trace_;
-  std::deque<AdCall> calls_;
-  size_t dropped_ = 0;
+  Record calls_{kCapacity, kTextBytes};
+  std::string detail_;  // the joined detail of the call being recorded, kept for its capacity
   std::vector<Pending> pending_;  // the first pendingCount_ are live, in order
   size_t pendingCount_ = 0;
   std::vector<Pending> due_;  // the events one Tick raises

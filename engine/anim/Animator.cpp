@@ -20,6 +20,11 @@ int Animator::StringToHash(std::string_view name) {
   return static_cast<int>(h);
 }
 
+Animator::Animator() {
+  state_.name.reserve(kNameRoom);
+  previous_.reserve(kNameRoom);
+}
+
 Animator::Param& Animator::param(int id, Kind kind) {
   Param& p = params_[id];
   p.kind = kind;

@@ -13,6 +13,10 @@
 // the count of turns for a looping one) and raises the clip's events by the
 // rules in ClipEvents.h (once for a clip without loop). A state without a
 // clip keeps the time it was played at.
+//
+// An animator made with a scene sets aside room for state names of up to
+// kNameRoom bytes, so playing a state later allocates nothing.
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -37,6 +41,12 @@ class Animator : public Component {
   ENG_COMPONENT(Animator)
 
  public:
+  static constexpr size_t kNameRoom = 32;
+  Animator();
+  Animator(const Animator&) = default;
+  Animator& operator=(const Animator&) = default;
+  ~Animator() override = default;
+
   // Stable id of a parameter or state name (32-bit FNV-1a).
   static int StringToHash(std::string_view name);
 

@@ -7,6 +7,13 @@
 // listener is live. A world in which no listener was ever live (a test scene
 // without a camera) hears every play; once one was, switching the last live
 // listener off (or loading a scene without one) silences the game.
+//
+// It also keeps the play records' room of sources that ended (see
+// AudioSource) and lends it to sources that play for the first time.
+#include <utility>
+#include <vector>
+
+#include "engine/audio/AudioPlay.h"
 #include "engine/core/WorldSystem.h"
 
 namespace eng {
@@ -32,7 +39,19 @@ class AudioOutput : public WorldSystem {
 
   bool audible() const { return !paused_ && volume_ > 0.0f && (live_ > 0 || !everLive_); }
 
+  // A kept room, or an empty list when none is kept.
+  std::vector<AudioPlay> LendRoom() {
+    if (rooms_.empty()) return {};
+    std::vector<AudioPlay> room = std::move(rooms_.back());
+    rooms_.pop_back();
+    return room;
+  }
+  void KeepRoom(std::vector<AudioPlay>&& room) {
+    if (room.capacity() > 0) rooms_.push_back(std::move(room));
+  }
+
  private:
+  std::vector<std::vector<AudioPlay>> rooms_;
   float volume_ = 1.0f;
   bool paused_ = false;
   int live_ = 0;

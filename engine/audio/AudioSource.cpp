@@ -17,6 +17,10 @@ const ClassInfo& AudioSource::StaticClass() {
 
 double AudioSource::now() { return World::Get().clock().realtime; }
 
+AudioSource::~AudioSource() {
+  if (roomFrom_) roomFrom_->KeepRoom(plays_.TakeRoom());
+}
+
 bool AudioSource::record(const AudioClip& played, float playVolume, bool oneShot) {
   if (played.empty()) return false;
   if (!isActiveAndEnabled()) {
@@ -24,7 +28,12 @@ bool AudioSource::record(const AudioClip& played, float playVolume, bool oneShot
     return false;
   }
   World& w = gameObject().world();
-  const bool muted = mute || !w.System<AudioOutput>().audible();
+  AudioOutput& output = w.System<AudioOutput>();
+  const bool muted = mute || !output.audible();
+  if (!plays_.hasRoom()) {
+    plays_.UseRoom(output.LendRoom());
+    roomFrom_ = &output;
+  }
   AudioPlay& play = plays_.PushSlot();
   play.clip.assign(played.name);
   play.volume = playVolume;

@@ -13,21 +13,18 @@
 // Play on a source that is not live (disabled, or its object inactive) is
 // refused with a log line, as in the original engine. playOnAwake plays the
 // clip each time the source becomes live; disabling stops it.
-#include <cstdint>
-
+//
+// The plays' room is set aside at a source's first play; a source that ends
+// hands it to the world's AudioOutput for the next source, so a level played
+// again allocates nothing for its sounds.
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioPlay.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ring.h"
 
 namespace eng {
 
-struct AudioPlay {
-  std::string clip;
-  float volume = 1.0f;  // source volume times the one-shot scale
-  bool oneShot = false;
-  bool muted = false;  // the source's mute, or nothing would hear it
-  uint64_t frame = 0;
-};
+class AudioOutput;
 
 class AudioSource : public Component {
   ENG_COMPONENT(AudioSource)
@@ -39,6 +36,11 @@ class AudioSource : public Component {
   float pitch = 1.0f;
   bool mute = false;
   bool playOnAwake = true;
+
+  AudioSource() = default;
+  AudioSource(const AudioSource&) = default;
+  AudioSource& operator=(const AudioSource&) = default;
+  ~AudioSource() override;
 
   void Play();
   void PlayOneShot(const AudioClip& oneShot, float volumeScale = 1.0f);
@@ -63,6 +65,7 @@ class AudioSource : public Component {
   static double now();
 
   Ring<AudioPlay> plays_{kPlaysKept};
+  AudioOutput* roomFrom_ = nullptr;  // the output that lent the plays' room, which gets it back
   bool playing_ = false;
   bool paused_ = false;
   float playingLength_ = 0.0f;

@@ -1,6 +1,7 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -45,6 +46,11 @@ RoutineEntry& RoutineScheduler::allocate(Component& owner, std::string_view name
     pool_.push_back(std::make_unique<RoutineEntry>());
     e = pool_.back().get();
     e->slot = static_cast<uint32_t>(pool_.size() - 1);
+    e->name.reserve(kNameRoom);  // entries go round: room for most names
+    // The free list and a wait heap never hold more than every entry: room
+    // for all of them.
+    for (auto* list : {&free_, &heaps_[kScaled], &heaps_[kRealtime]})
+      if (list->capacity() < pool_.size()) list->reserve(pool_.capacity());
   }
   e->scheduler = this;
   e->owner = &owner;

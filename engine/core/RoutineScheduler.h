@@ -96,6 +96,7 @@ class RoutineScheduler {
   using Pending = std::pair<RoutineEntry*, uint64_t>;  // entry and its order when queued
   enum Heap { kScaled = 0, kRealtime = 1 };
 
+  static constexpr size_t kNameRoom = 32;  // name bytes set aside in a new entry
   RoutineEntry& allocate(Component& owner, std::string_view name);
   void enqueue(RoutineEntry& e);
   void resume(RoutineEntry& e);

@@ -181,7 +181,9 @@ void World::RunFor(double seconds, float dt) {
 
 void World::runStarts() {
   if (pendingStarts_.empty()) return;
-  std::vector<Component*> batch;
+  // The batch and the list that queues while it runs trade places each
+  // time, so both keep their capacity.
+  std::vector<Component*>& batch = startBatch_;
   batch.swap(pendingStarts_);
   for (Component* c : batch) {
     if (!c) continue;
@@ -191,10 +193,7 @@ void World::runStarts() {
     Guard(c, "Start", [&] { c->Start(); });
     if (c->live_) addToLists(*c);
   }
-  if (pendingStarts_.empty()) {
-    batch.clear();
-    pendingStarts_.swap(batch);  // keep the capacity
-  }
+  batch.clear();
 }
 
 void World::runPhysics() {

@@ -241,6 +241,7 @@ class World {
   ClassIndex byClass_;
   DispatchList lists_[kDispatchKinds];
   std::vector<Component*> pendingStarts_;
+  std::vector<Component*> startBatch_;  // the starts runStarts is running
   std::vector<Ref<GameObject>> pendingDestroy_;
   std::vector<Ref<Component>> pendingComponentDestroy_;
   std::vector<DelayedDestroy> delayedDestroy_;  // min-heap on (metAt, order)

@@ -17,4 +17,10 @@ void Renderer::setMaterials(const std::vector<Material>& list) {
   more_.assign(list.size() > 1 ? list.begin() + 1 : list.end(), list.end());
 }
 
+void Renderer::CopyMaterials(const Renderer& from) {
+  if (&from == this) return;
+  material = from.material;
+  more_ = from.more_;
+}
+
 }  // namespace eng

@@ -4,8 +4,10 @@
 // - enabled (the component's own flag): switched off, the object is not drawn;
 // - material slots, in order: `material` is slot 0, materials() copies every
 //   slot and setMaterials replaces them all (assign a changed copy back, as
-//   game code does with the engine's material arrays). A renderer always has
-//   at least one slot: an empty list leaves one default material.
+//   game code does with the engine's material arrays), and CopyMaterials
+//   gives a renderer every slot of another without a list in between. A
+//   renderer always has at least one slot: an empty list leaves one default
+//   material.
 // - sortingOrder: draw order among 2D renderers (higher draws on top).
 // GetComponent<Renderer>() finds any of them.
 #include <vector>
@@ -25,6 +27,7 @@ class Renderer : public Component {
 
   std::vector<Material> materials() const;
   void setMaterials(const std::vector<Material>& list);
+  void CopyMaterials(const Renderer& from);
   int materialCount() const { return 1 + static_cast<int>(more_.size()); }
 
  private:

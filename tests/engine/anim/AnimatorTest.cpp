@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "../core/AllocationCounter.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
@@ -79,6 +80,19 @@ TEST_F(AnimatorTest, PlayAndCrossFadeTrackTheState) {
   EXPECT_FLOAT_EQ(anim->lastCrossFadeDuration(), 0.2f);
   EXPECT_EQ(anim->GetCurrentAnimatorStateInfo().nameHash, eng::Animator::StringToHash("Run"));
   EXPECT_EQ(anim->stateChanges(), 2);
+}
+
+// A runner's states, named past any short string: a new animator plays
+// them and keeps the previous one without allocating.
+TEST_F(AnimatorTest, LongStateNamesPlayWithoutAllocating) {
+  coretest::AllocationCounter counter;
+  anim->Play("standard_run_inPlace", -1, 0.0f);
+  anim->CrossFade("jump_over_the_barrier", 0.1f);
+  anim->Play("standard_run_inPlace");
+  EXPECT_EQ(counter.count(), 0u);
+  EXPECT_EQ(anim->currentState(), "standard_run_inPlace");
+  EXPECT_EQ(anim->previousState(), "jump_over_the_barrier");
+  EXPECT_EQ(anim->stateChanges(), 3);
 }
 
 TEST_F(AnimatorTest, PlayWithoutATimeDoesNotRestartTheCurrentState) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "../core/AllocationCounter.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -52,6 +57,61 @@ TEST_F(AudioSourceTest, ALongLevelKeepsTheLastPlays) {
   EXPECT_FLOAT_EQ(plays.front().volume, 0.25f);
   EXPECT_EQ(plays.back().frame - plays.front().frame, eng::AudioSource::kPlaysKept - 1);
   EXPECT_EQ(world.trace().Count("audio"), shots + 1);
+}
+
+// A level played again: the new sources play into the room the ended ones
+// left, and a cleared record starts over; neither shows an older play.
+TEST_F(AudioSourceTest, RecordsStartEmptyInARoomLeftBehindOrCleared) {
+  horn.SetActive(true);
+  for (size_t i = 0; i < eng::AudioSource::kPlaysKept + 3; ++i) source->PlayOneShot({"old"}, 0.5f);
+  eng::Destroy(&horn);
+  world.RunFrame(1.0f / 60.0f);
+  eng::GameObject& siren = world.CreateObject("Siren");
+  auto* next = siren.AddComponent<eng::AudioSource>();
+  next->playOnAwake = false;
+  next->clip = {"wail", 2.0f};
+  next->mute = true;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    next->Play();
+    next->PlayOneShot({"blip"});
+    ASSERT_EQ(next->plays().size(), 2u);
+    EXPECT_EQ(next->plays()[0].clip, "wail");
+    EXPECT_FALSE(next->plays()[0].oneShot);
+    EXPECT_TRUE(next->plays()[0].muted);
+    EXPECT_FLOAT_EQ(next->plays()[0].volume, 1.0f);
+    EXPECT_EQ(next->plays()[1].clip, "blip");
+    EXPECT_TRUE(next->plays()[1].oneShot);
+    std::vector<std::string> clips;
+    for (const auto& p : next->plays()) clips.push_back(p.clip);
+    EXPECT_EQ(clips, (std::vector<std::string>{"wail", "blip"}));
+    next->ClearPlays();
+    EXPECT_TRUE(next->plays().empty());
+  }
+}
+
+// A level played again, with clip names past any short string: its new
+// sources play into the rooms the last ones left, allocating nothing.
+TEST_F(AudioSourceTest, ALevelPlayedAgainPlaysWithoutAllocating) {
+  const eng::AudioClip engine{"a-rather-long-engine-loop-clip", 3.0f};
+  const eng::AudioClip crash{"a-rather-long-crash-one-shot-clip"};
+  auto play = [&](eng::AudioSource& s) {
+    s.Play();
+    for (int i = 0; i < 5; ++i) s.PlayOneShot(crash);
+  };
+  horn.SetActive(true);
+  source->clip = engine;
+  play(*source);
+  eng::Destroy(&horn);
+  world.RunFrame(1.0f / 60.0f);
+  eng::AudioSource& again = *world.CreateObject("Horn").AddComponent<eng::AudioSource>();
+  again.playOnAwake = false;
+  again.clip = engine;
+  coretest::AllocationCounter counter;
+  play(again);
+  EXPECT_EQ(counter.count(), 0u);
+  ASSERT_EQ(again.plays().size(), 6u);
+  EXPECT_EQ(again.plays().back().clip, crash.name);
 }
 
 TEST_F(AudioSourceTest, PlayOnAwakePlaysOnEachEnable) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "AllocationCounter.h"
 #include "CoreTestSupport.h"
 #include "engine/core/Log.h"
 
@@ -126,3 +129,43 @@ TEST_F(LifecycleTest, ComponentsAddedDuringAPassArePickedUpNextPass) {
   EXPECT_EQ(Count("late.Update"), 1);
 }
 
+
+namespace {
+// Switches on a waiting component from its Start, as a race's countdown
+// routine switches on the rivals' followers.
+struct Starter : eng::Component {
+  ENG_COMPONENT_NO_OPS(Starter, eng::Component)
+  eng::Component* next = nullptr;
+  void Start() override {
+    if (next) next->setEnabled(true);
+  }
+};
+}  // namespace
+
+// Rounds of components that start others from their Start: once one round
+// has run, the start lists have room for the next and nothing allocates.
+TEST_F(LifecycleTest, StartsQueuedFromStartsAllocateNothingOnceWarm) {
+  constexpr int kRounds = 3, kEach = 24;
+  std::vector<Starter*> first[kRounds], second[kRounds];
+  for (int r = 0; r < kRounds; ++r)
+    for (int i = 0; i < kEach; ++i) {
+      eng::GameObject& o = world.CreateObject("starter");
+      Starter* a = o.AddComponent<Starter>();
+      Starter* b = o.AddComponent<Starter>();
+      a->setEnabled(false);
+      b->setEnabled(false);
+      a->next = b;
+      first[r].push_back(a);
+      second[r].push_back(b);
+    }
+  world.RunFrames(2, 0.02f);
+  size_t made = 0;
+  for (int r = 0; r < kRounds; ++r) {
+    coretest::AllocationCounter counter;
+    for (Starter* a : first[r]) a->setEnabled(true);
+    world.RunFrames(2, 0.02f);
+    if (r > 0) made += counter.count();
+    for (Starter* b : second[r]) EXPECT_TRUE(b->isActiveAndEnabled());
+  }
+  EXPECT_EQ(made, 0u);
+}

@@ -79,4 +79,23 @@ TEST(Renderer, MaterialsAreACopyUntilAssignedBack) {
   EXPECT_EQ(r->material.name, "");
 }
 
+// A model's parts take every slot of its body, more or fewer than their own.
+TEST(Renderer, CopyMaterialsGivesEverySlotOfAnother) {
+  eng::World w;
+  auto* body = w.CreateObject("body").AddComponent<eng::MeshRenderer>();
+  body->setMaterials({{"coat", eng::Color::red()}, {"eyes"}, {"nose"}});
+  const struct {
+    std::vector<eng::Material> own;
+  } cases[] = {{{}}, {{{"old"}}}, {{{"a"}, {"b"}, {"c"}, {"d"}, {"e"}}}};
+  for (const auto& c : cases) {
+    auto* part = w.CreateObject("part").AddComponent<eng::MeshRenderer>();
+    part->setMaterials(c.own);
+    part->CopyMaterials(*body);
+    EXPECT_EQ(Names(part->materials()), (std::vector<std::string>{"coat", "eyes", "nose"})) << c.own.size();
+    EXPECT_EQ(part->material.color, eng::Color::red());
+  }
+  body->CopyMaterials(*body);
+  EXPECT_EQ(Names(body->materials()), (std::vector<std::string>{"coat", "eyes", "nose"})) << "a copy onto itself";
+}
+
 }  // namespace
