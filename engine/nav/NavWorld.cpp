@@ -45,6 +45,19 @@ dtCrowdAgentParams ParamsOf(const NavAgent& a) {
   return p;
 }
 
+// True when Detour's avoidance sampling cannot change what the agent does this
+// frame, so the crowd may skip it and take the desired velocity as it is:
+// - no target and no desired velocity: steering leaves the desired velocity
+//   at zero and every sample of the pattern is then zero;
+// - held (max speed 0) and at rest with a target: steering gives a zero
+//   desired velocity (separation is clamped to that zero speed), and the
+//   near-zero velocity either way is set back to rest by the integration.
+bool AvoidanceIdle(const dtCrowdAgent& ag, const dtCrowdAgentParams& p) {
+  if (ag.targetState == DT_CROWDAGENT_TARGET_NONE) return ag.dvel[0] == 0.0f && ag.dvel[1] == 0.0f && ag.dvel[2] == 0.0f;
+  return ag.targetState != DT_CROWDAGENT_TARGET_VELOCITY && p.maxSpeed == 0.0f && !(p.maxAcceleration < 0.0f) &&
+         ag.vel[0] == 0.0f && ag.vel[1] == 0.0f && ag.vel[2] == 0.0f;
+}
+
 // Turns toward the horizontal part of the velocity at the agent's angular speed.
 void Face(NavAgent& a, const Vector3& velocity, float dt) {
   const Vector3 flat{velocity.x, 0.0f, velocity.z};
@@ -286,7 +299,9 @@ void NavWorld::FrameUpdate(float dt) {
     if (a.link_.crowd < 0) {
       moveStraight(a, dt);
     } else {
-      const dtCrowdAgentParams params = ParamsOf(a);
+      dtCrowdAgentParams params = ParamsOf(a);
+      if (AvoidanceIdle(*impl_->crowd->getAgent(a.link_.crowd), params))
+        params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
       impl_->crowd->updateAgentParameters(a.link_.crowd, &params);
     }
   }

@@ -111,6 +111,30 @@ TEST_F(NavScene, StoppedFlagAndTimeScaleZeroHoldTheAgent) {
   EXPECT_NEAR(pos().z, 6.0f, 0.2f);
 }
 
+// A walker crosses the floor through two agents standing on its line: one
+// idle, one held by isStopped on its way elsewhere.
+TEST_F(NavScene, WalkersSteerAroundAgentsStandingInTheirWay) {
+  Load(false);
+  eng::NavAgent& idle = AddAgent(w, {0, 0, -1});
+  eng::NavAgent& held = AddAgent(w, {0.2f, 0, 2.5f});
+  held.SetDestination({10, 0, 2.5f});
+  held.setIsStopped(true);
+  ASSERT_TRUE(idle.isOnNavMesh() && held.isOnNavMesh());
+  agent->SetDestination({0, 0, 6});
+  float nearest = 100.0f;
+  for (int i = 0; i < 30 * 8; ++i) {
+    w.RunFrame(kDt);
+    for (const eng::NavAgent* other : {&idle, &held})
+      nearest = std::min(nearest, eng::Vector3::Distance(pos(), other->transform().position()));
+  }
+  EXPECT_GT(nearest, 0.8f);  // went round them, two radii apart less a little
+  EXPECT_NEAR(pos().x, 0.0f, 0.2f);
+  EXPECT_NEAR(pos().z, 6.0f, 0.5f);  // arrived and braked
+  for (const eng::NavAgent* other : {&idle, &held}) EXPECT_EQ(other->velocity(), eng::Vector3::zero());
+  EXPECT_LT(eng::Vector3::Distance(idle.transform().position(), {0, 0, -1}), 0.3f);
+  EXPECT_LT(eng::Vector3::Distance(held.transform().position(), {0.2f, 0, 2.5f}), 0.3f);
+}
+
 TEST(NavStraight, WithoutAMeshTheAgentMovesStraight) {
   eng::World w;
   eng::NavAgent& agent = AddAgent(w, {0, 0, 0});
