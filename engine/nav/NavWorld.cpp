@@ -58,6 +58,23 @@ bool AvoidanceIdle(const dtCrowdAgent& ag, const dtCrowdAgentParams& p) {
          ag.vel[0] == 0.0f && ag.vel[1] == 0.0f && ag.vel[2] == 0.0f;
 }
 
+// Sets a crowd agent down afresh at p on polygon ref, as the crowd's addAgent
+// does, in the slot it has.
+void Reseat(dtCrowdAgent& ag, dtPolyRef ref, const Vector3& p, const dtCrowdAgentParams& params) {
+  ag.params = params;
+  ag.corridor.reset(ref, Raw(p));
+  ag.boundary.reset();
+  ag.partial = false;
+  ag.topologyOptTime = 0.0f;
+  ag.targetReplanTime = 0.0f;
+  ag.nneis = 0;
+  for (float* v : {ag.dvel, ag.nvel, ag.vel}) v[0] = v[1] = v[2] = 0.0f;
+  std::memcpy(ag.npos, Raw(p), sizeof ag.npos);
+  ag.desiredSpeed = 0.0f;
+  ag.state = DT_CROWDAGENT_STATE_WALKING;
+  ag.targetState = DT_CROWDAGENT_TARGET_NONE;
+}
+
 // Turns toward the horizontal part of the velocity at the agent's angular speed.
 void Face(NavAgent& a, const Vector3& velocity, float dt) {
   const Vector3 flat{velocity.x, 0.0f, velocity.z};
@@ -232,10 +249,7 @@ void NavWorld::Unregister(NavAgent& agent) {
 
 void NavWorld::Place(NavAgent& agent) {
   NavAgent::Link& link = agent.link_;
-  if (link.crowd >= 0 && impl_->crowd) {
-    impl_->crowd->removeAgent(link.crowd);
-    --impl_->inCrowd;
-  }
+  const int seat = impl_->crowd ? link.crowd : -1;  // its crowd slot, kept when it lands on the mesh again
   link.crowd = -1;
   link.version = agent.transform().version();
   link.placedAt = agent.transform().position();
@@ -246,7 +260,15 @@ void NavWorld::Place(NavAgent& agent) {
                            std::max(agent.radius * 2.0f, 1.0f)};
     dtPolyRef ref;
     Vector3 onMesh;
-    if (impl_->Nearest(feet, half, ref, onMesh)) {
+    if (!impl_->Nearest(feet, half, ref, onMesh)) {
+      if (seat >= 0) {
+        impl_->crowd->removeAgent(seat);
+        --impl_->inCrowd;
+      }
+    } else if (seat >= 0) {
+      Reseat(*impl_->crowd->getEditableAgent(seat), ref, onMesh, ParamsOf(agent));
+      link.crowd = seat;
+    } else {
       if (impl_->inCrowd >= impl_->capacity) {  // full: a crowd twice the size, everyone placed again
         impl_->capacity *= 2;
         placeAll();

@@ -135,6 +135,31 @@ TEST_F(NavScene, WalkersSteerAroundAgentsStandingInTheirWay) {
   EXPECT_LT(eng::Vector3::Distance(held.transform().position(), {0.2f, 0, 2.5f}), 0.3f);
 }
 
+// Moved by its transform every frame (as a script pushing it would), off the
+// mesh and back: placed where it is moved each time, then walks on.
+TEST_F(NavScene, MovedByItsTransformTheAgentIsPlacedThereAndWalksOn) {
+  Load(false);
+  agent->SetDestination({0, 0, 6});
+  w.RunFor(0.5, kDt);
+  for (int i = 0; i < 30; ++i) {
+    const eng::Vector3 to{-3.0f + 0.05f * static_cast<float>(i), 0, -4};
+    agent->transform().setPosition(to);
+    w.RunFrame(kDt);
+    ASSERT_TRUE(agent->isOnNavMesh());
+    ASSERT_LT(eng::Vector3::Distance({pos().x, 0, pos().z}, to), 0.05f);  // one frame's start from rest
+  }
+  agent->transform().setPosition({40, 0, 0});
+  w.RunFrame(kDt);
+  EXPECT_FALSE(agent->isOnNavMesh());
+  agent->transform().setPosition({0, 0, -6});
+  w.RunFrame(kDt);
+  EXPECT_TRUE(agent->isOnNavMesh());
+  w.RunFor(8.0, kDt);
+  EXPECT_NEAR(pos().x, 0.0f, 0.2f);
+  EXPECT_NEAR(pos().z, 6.0f, 0.2f);
+  EXPECT_EQ(w.System<eng::NavWorld>().agentCount(), 1);
+}
+
 TEST(NavStraight, WithoutAMeshTheAgentMovesStraight) {
   eng::World w;
   eng::NavAgent& agent = AddAgent(w, {0, 0, 0});
