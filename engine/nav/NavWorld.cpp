@@ -53,7 +53,8 @@ dtCrowdAgentParams ParamsOf(const NavAgent& a) {
 //   desired velocity (separation is clamped to that zero speed), and the
 //   near-zero velocity either way is set back to rest by the integration.
 bool AvoidanceIdle(const dtCrowdAgent& ag, const dtCrowdAgentParams& p) {
-  if (ag.targetState == DT_CROWDAGENT_TARGET_NONE) return ag.dvel[0] == 0.0f && ag.dvel[1] == 0.0f && ag.dvel[2] == 0.0f;
+  if (ag.targetState == DT_CROWDAGENT_TARGET_NONE)
+    return ag.dvel[0] == 0.0f && ag.dvel[1] == 0.0f && ag.dvel[2] == 0.0f;
   return ag.targetState != DT_CROWDAGENT_TARGET_VELOCITY && p.maxSpeed == 0.0f && !(p.maxAcceleration < 0.0f) &&
          ag.vel[0] == 0.0f && ag.vel[1] == 0.0f && ag.vel[2] == 0.0f;
 }
