@@ -181,19 +181,16 @@ void World::RunFor(double seconds, float dt) {
 
 void World::runStarts() {
   if (pendingStarts_.empty()) return;
-  std::vector<Component*> batch;
-  batch.swap(pendingStarts_);
-  for (Component* c : batch) {
+  // Starts queued by these Starts go into the kept list swapped in here.
+  auto batch = componentLists_.Borrow();
+  batch->swap(pendingStarts_);
+  for (Component* c : *batch) {
     if (!c) continue;
     c->startQueued_ = false;
     if (!c->live_ || c->started_) continue;
     c->started_ = true;
     Guard(c, "Start", [&] { c->Start(); });
     if (c->live_) addToLists(*c);
-  }
-  if (pendingStarts_.empty()) {
-    batch.clear();
-    pendingStarts_.swap(batch);  // keep the capacity
   }
 }
 
@@ -491,9 +488,9 @@ void collectSubtree(GameObject& o, std::vector<GameObject*>& out) {
   for (Transform* child : o.transform().children()) collectSubtree(child->gameObject(), out);
 }
 
-template <class T, class Keep>
-void compact(std::vector<T>& v, Keep keep) {
-  v.erase(std::remove_if(v.begin(), v.end(), [&](const T& x) { return !keep(x); }), v.end());
+template <class List, class Keep>
+void compact(List& v, Keep keep) {
+  v.erase(std::remove_if(v.begin(), v.end(), [&](const typename List::value_type& x) { return !keep(x); }), v.end());
 }
 }  // namespace
 
@@ -639,7 +636,11 @@ void World::release() {
   // Components first, while every object is still there for their destructors.
   unique(owners);
   for (GameObject* o : owners) compact(o->components_, [](const auto& c) { return !c->gone_; });
-  for (GameObject* x : dying_) x->components_.clear();
+  for (GameObject* x : dying_) {
+    x->components_.clear();
+    strings_.Keep(std::move(x->name_));
+    strings_.Keep(std::move(x->tag_));
+  }
   compact(objects_, [](const auto& p) { return !p->gone_; });
   dying_.clear();
   dyingComponents_.clear();

@@ -41,6 +41,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ListPool.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/StringSpares.h"
 #include "engine/core/Trace.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/input/InputState.h"
@@ -115,6 +116,8 @@ class World {
   Analytics& analytics() { return analytics_; }
   Trace& trace() { return trace_; }
   RoutineScheduler& routines() { return routines_; }
+  // Kept string buffers for names and tags; the objects' ended names come back here.
+  StringSpares& strings() { return strings_; }
 
   template <class T>
   T& System() {
@@ -226,6 +229,7 @@ class World {
   AdSdk ads_;
   Analytics analytics_;
   RoutineScheduler routines_;
+  StringSpares strings_;
   Build build_;
   int activeIndex_ = -1;
   std::string activeName_;
@@ -252,6 +256,7 @@ class World {
   // Scratch lists of the passes, kept for their capacity.
   ListPool<GameObject*> objectLists_;
   ListPool<Ref<GameObject>> refLists_;
+  ListPool<Component*> componentLists_;
   std::vector<Ref<Component>> endComps_;
   std::vector<Ref<GameObject>> endRoots_;
   std::vector<Index::iterator> releaseNames_, releaseTags_;
