@@ -45,6 +45,7 @@ RoutineEntry& RoutineScheduler::allocate(Component& owner, std::string_view name
     pool_.push_back(std::make_unique<RoutineEntry>());
     e = pool_.back().get();
     e->slot = static_cast<uint32_t>(pool_.size() - 1);
+    if (free_.capacity() < pool_.capacity()) free_.reserve(pool_.capacity());  // ending never allocates
   }
   e->scheduler = this;
   e->owner = &owner;

@@ -12,13 +12,14 @@ std::string StringSpares::Make(std::string_view first, std::string_view second) 
   const std::size_t n = first.size() + second.size();
   std::string out;
   if (n > smallCapacity() && !kept_.empty()) {
-    // The newest buffer that holds it, else the newest (which then grows).
-    std::size_t pick = kept_.size() - 1;
-    for (std::size_t i = kept_.size(); i-- > 0;)
-      if (kept_[i].capacity() >= n) {
-        pick = i;
-        break;
-      }
+    // The smallest buffer that holds it, else the smallest (which then grows).
+    std::size_t fit = kept_.size(), smallest = 0;
+    for (std::size_t i = 0; i < kept_.size(); ++i) {
+      const std::size_t c = kept_[i].capacity();
+      if (c < kept_[smallest].capacity()) smallest = i;
+      if (c >= n && (fit == kept_.size() || c < kept_[fit].capacity())) fit = i;
+    }
+    const std::size_t pick = fit < kept_.size() ? fit : smallest;
     if (pick + 1 != kept_.size()) kept_[pick].swap(kept_.back());
     out = std::move(kept_.back());
     kept_.pop_back();

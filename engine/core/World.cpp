@@ -135,7 +135,6 @@ void World::unloadScene() {
     takeDownTrees(roots);
   }
   release();
-  auto dropEmpty = [](auto& index) { std::erase_if(index, [](const auto& entry) { return entry.second.empty(); }); };
   dropEmpty(byName_);
   dropEmpty(byTag_);
   dropEmpty(byClass_);
@@ -315,6 +314,12 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
   }
   if (deferDepth_ > 0) deferred_.push_back(&o);
   return o;
+}
+
+template <class Map>
+void World::dropEmpty(Map& index) {
+  size_t kept = 0;
+  std::erase_if(index, [&kept](const auto& entry) { return entry.second.empty() && ++kept > kKeptEntries; });
 }
 
 void World::indexAdd(Index& index, const std::string& key, GameObject& o) {

@@ -200,6 +200,11 @@ class World {
   void updateHierarchy(GameObject& root, std::vector<GameObject*>& becameActive,
                        std::vector<GameObject*>& becameInactive);
   static void indexAdd(Index& index, const std::string& key, GameObject& o);
+  // Drops an index's emptied entries past the first kKeptEntries, so a scene
+  // that comes again (a level replayed) finds its names' lists in place.
+  static constexpr size_t kKeptEntries = 256;
+  template <class Map>
+  static void dropEmpty(Map& index);
   static void indexRemove(Index& index, const std::string& key, GameObject& o);
   static GameObject* indexFirst(const Index& index, std::string_view key);
   void logGuardFailure(const Component* c, const char* what, const std::exception& e);

@@ -427,3 +427,31 @@ TEST_F(ObjectTest, CopiesMadeAndEndedEveryFrameAllocateNothingOnceWarm) {
   EXPECT_EQ(gun->last->transform().GetChild(0).gameObject().name(), "Its glowing part, also named at length");
   EXPECT_EQ(world.Find("A shot whose name is well past any short buffer(Clone)"), gun->before.get());
 }
+
+TEST_F(ObjectTest, AReplayedLevelsCopiesAllocateNothingFromItsFirstFrame) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "object and list blocks come from the heap under AddressSanitizer";
+#endif
+  Gun* gun = nullptr;
+  eng::Build build;
+  build.scenes.push_back({"Level", [&](eng::World& w) {
+                            auto& holder = w.CreateObject("Templates");
+                            auto& shot = w.CreateObject("A shot whose name is well past any short buffer",
+                                                        &holder.transform());
+                            shot.setTag("A tag well past any short-string buffer");
+                            shot.AddComponent<Fuse>()->part = &w.CreateObject("Part", &shot.transform());
+                            holder.SetActive(false);
+                            gun = w.CreateObject("Gun").AddComponent<Gun>();
+                            gun->shot = &shot;
+                          }});
+  world.SetBuild(build);
+  world.LoadSceneNow(0);
+  world.RunFrames(60, kFrame);
+  world.LoadSceneNow(0);
+  coretest::AllocationCounter counter;
+  world.RunFrames(60, kFrame);
+  EXPECT_EQ(counter.count(), 0u);
+  ASSERT_NE(gun->before.get(), nullptr);
+  EXPECT_EQ(world.Find("A shot whose name is well past any short buffer(Clone)"), gun->before.get());
+  EXPECT_EQ(world.FindAllWithTag("A tag well past any short-string buffer").size(), 2u);
+}
