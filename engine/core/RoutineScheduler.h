@@ -126,6 +126,8 @@ class RoutineScheduler {
   std::vector<Pending> held_;
   std::vector<Pending> waiting_;
   uint64_t nextOrder_ = 1;
+  static constexpr size_t kNameRoom = 64;  // an entry's name buffer to start with
+  size_t longestName_ = 0;  // of any routine or named call so far
 };
 
 }  // namespace eng
