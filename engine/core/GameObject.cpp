@@ -33,6 +33,7 @@ void GameObject::setName(std::string name) {
   std::string old = std::move(name_);
   name_ = std::move(name);
   world_->OnNameChanged(*this, old);
+  world_->strings().Keep(std::move(old));
 }
 
 void GameObject::setTag(std::string tag) {
@@ -40,6 +41,7 @@ void GameObject::setTag(std::string tag) {
   std::string old = std::move(tag_);
   tag_ = std::move(tag);
   world_->OnTagChanged(*this, old);
+  world_->strings().Keep(std::move(old));
 }
 
 void GameObject::setLayer(int layer) {
@@ -125,8 +127,8 @@ std::unique_ptr<Component> copyOf(const Component& c, const GameObject& owner) {
 GameObject* cloneTree(const GameObject& src, Transform* parent, RemapTable& map,
                       std::vector<std::pair<const Component*, Component*>>& pairs) {
   World& w = src.world();
-  GameObject& dst = w.CreateObject(src.name(), parent);
-  dst.setTag(src.tag());
+  GameObject& dst = w.CreateObject(w.strings().Make(src.name()), parent);
+  if (src.tag() != dst.tag()) dst.setTag(w.strings().Make(src.tag()));
   dst.setLayer(src.layer());
   dst.transform().setLocalPosition(src.transform().localPosition());
   dst.transform().setLocalRotation(src.transform().localRotation());
@@ -157,7 +159,7 @@ GameObject* Instantiate(const GameObject& original, const InstantiateOptions& op
   auto pairs = pairLists.Borrow();
   w.BeginDeferral();
   GameObject* root = cloneTree(original, options.parent, *map, *pairs);
-  root->setName(original.name() + "(Clone)");
+  root->setName(w.strings().Make(original.name(), "(Clone)"));
   if (!options.parent) {
     root->transform().setPosition(original.transform().position());
     root->transform().setRotation(original.transform().rotation());

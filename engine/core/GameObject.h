@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/BlockAllocator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -14,6 +15,9 @@
 namespace eng {
 
 class World;
+
+// An object's components, in attach order; the lists' storage is pooled.
+using ComponentList = std::vector<std::unique_ptr<Component>, BlockAllocator<std::unique_ptr<Component>>>;
 
 class GameObject : public Object {
  public:
@@ -106,7 +110,7 @@ class GameObject : public Object {
   Component* GetComponentByClass(std::string_view className) const;
   // Engine use: adds a component made elsewhere (a copy, for instance).
   void AttachComponent(std::unique_ptr<Component> c);
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  const ComponentList& components() const { return components_; }
 
   // Calls the named operation on every component that declares it, enabled
   // or not; does nothing while the object is inactive. The argument may be a
@@ -141,7 +145,7 @@ class GameObject : public Object {
   bool gone_ = false;  // taken down; freed at the end of the destroy pass
   uint64_t creationOrder_ = 0;
   Transform transform_;
-  std::vector<std::unique_ptr<Component>> components_;
+  ComponentList components_;
 };
 
 template <class T>

@@ -29,6 +29,8 @@ void Object::registerSelf() {
   } else {
     slot_ = static_cast<uint32_t>(t.serials.size());
     t.serials.push_back(serial_);
+    // Room for every slot to come free, so ending objects never allocates.
+    if (t.freeSlots.capacity() < t.serials.capacity()) t.freeSlots.reserve(t.serials.capacity());
   }
 }
 

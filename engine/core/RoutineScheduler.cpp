@@ -46,7 +46,7 @@ RoutineEntry& RoutineScheduler::allocate(Component& owner, std::string_view name
     pool_.push_back(std::make_unique<RoutineEntry>());
     e = pool_.back().get();
     e->slot = static_cast<uint32_t>(pool_.size() - 1);
-    e->name.reserve(kNameRoom);  // entries go round: room for most names
+    e->name.reserve(std::max(kNameRoom, longestName_));
     // The free list and a wait heap never hold more than every entry: room
     // for all of them.
     for (auto* list : {&free_, &heaps_[kScaled], &heaps_[kRealtime]})
@@ -54,6 +54,10 @@ RoutineEntry& RoutineScheduler::allocate(Component& owner, std::string_view name
   }
   e->scheduler = this;
   e->owner = &owner;
+  // Entries start with room for most names; one that must grow takes room
+  // for the longest name so far.
+  if (name.size() > longestName_) longestName_ = name.size();
+  if (e->name.capacity() < name.size()) e->name.reserve(longestName_);
   e->name.assign(name);
   e->order = nextOrder_++;
   e->kind = WaitKind::None;

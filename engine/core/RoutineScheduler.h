@@ -96,7 +96,6 @@ class RoutineScheduler {
   using Pending = std::pair<RoutineEntry*, uint64_t>;  // entry and its order when queued
   enum Heap { kScaled = 0, kRealtime = 1 };
 
-  static constexpr size_t kNameRoom = 32;  // name bytes set aside in a new entry
   RoutineEntry& allocate(Component& owner, std::string_view name);
   void enqueue(RoutineEntry& e);
   void resume(RoutineEntry& e);
@@ -127,6 +126,8 @@ class RoutineScheduler {
   std::vector<Pending> held_;
   std::vector<Pending> waiting_;
   uint64_t nextOrder_ = 1;
+  static constexpr size_t kNameRoom = 64;  // an entry's name buffer to start with
+  size_t longestName_ = 0;  // of any routine or named call so far
 };
 
 }  // namespace eng

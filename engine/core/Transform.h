@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/BlockAllocator.h"
 #include "engine/core/Object.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -68,7 +69,9 @@ class Transform : public Object {
   Transform& GetChild(int index) const;
   // Direct child by name (or a "a/b" path); null when none.
   Transform* Find(std::string_view name) const;
-  const std::vector<Transform*>& children() const { return children_; }
+  // In order; the lists' storage is pooled.
+  using ChildList = std::vector<Transform*, BlockAllocator<Transform*>>;
+  const ChildList& children() const { return children_; }
   bool IsChildOf(const Transform& other) const;
   int GetSiblingIndex() const;
 
@@ -86,7 +89,7 @@ class Transform : public Object {
   void touched();
   GameObject* owner_;
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
+  ChildList children_;
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();

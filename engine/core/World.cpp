@@ -135,7 +135,6 @@ void World::unloadScene() {
     takeDownTrees(roots);
   }
   release();
-  auto dropEmpty = [](auto& index) { std::erase_if(index, [](const auto& entry) { return entry.second.empty(); }); };
   dropEmpty(byName_);
   dropEmpty(byTag_);
   dropEmpty(byClass_);
@@ -181,11 +180,10 @@ void World::RunFor(double seconds, float dt) {
 
 void World::runStarts() {
   if (pendingStarts_.empty()) return;
-  // The batch and the list that queues while it runs trade places each
-  // time, so both keep their capacity.
-  std::vector<Component*>& batch = startBatch_;
-  batch.swap(pendingStarts_);
-  for (Component* c : batch) {
+  // Starts queued by these Starts go into the kept list swapped in here.
+  auto batch = componentLists_.Borrow();
+  batch->swap(pendingStarts_);
+  for (Component* c : *batch) {
     if (!c) continue;
     c->startQueued_ = false;
     if (!c->live_ || c->started_) continue;
@@ -193,7 +191,6 @@ void World::runStarts() {
     Guard(c, "Start", [&] { c->Start(); });
     if (c->live_) addToLists(*c);
   }
-  batch.clear();
 }
 
 void World::runPhysics() {
@@ -317,6 +314,12 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
   }
   if (deferDepth_ > 0) deferred_.push_back(&o);
   return o;
+}
+
+template <class Map>
+void World::dropEmpty(Map& index) {
+  size_t kept = 0;
+  std::erase_if(index, [&kept](const auto& entry) { return entry.second.empty() && ++kept > kKeptEntries; });
 }
 
 void World::indexAdd(Index& index, const std::string& key, GameObject& o) {
@@ -490,9 +493,9 @@ void collectSubtree(GameObject& o, std::vector<GameObject*>& out) {
   for (Transform* child : o.transform().children()) collectSubtree(child->gameObject(), out);
 }
 
-template <class T, class Keep>
-void compact(std::vector<T>& v, Keep keep) {
-  v.erase(std::remove_if(v.begin(), v.end(), [&](const T& x) { return !keep(x); }), v.end());
+template <class List, class Keep>
+void compact(List& v, Keep keep) {
+  v.erase(std::remove_if(v.begin(), v.end(), [&](const typename List::value_type& x) { return !keep(x); }), v.end());
 }
 }  // namespace
 
@@ -638,7 +641,11 @@ void World::release() {
   // Components first, while every object is still there for their destructors.
   unique(owners);
   for (GameObject* o : owners) compact(o->components_, [](const auto& c) { return !c->gone_; });
-  for (GameObject* x : dying_) x->components_.clear();
+  for (GameObject* x : dying_) {
+    x->components_.clear();
+    strings_.Keep(std::move(x->name_));
+    strings_.Keep(std::move(x->tag_));
+  }
   compact(objects_, [](const auto& p) { return !p->gone_; });
   dying_.clear();
   dyingComponents_.clear();

@@ -41,6 +41,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ListPool.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/StringSpares.h"
 #include "engine/core/Trace.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/input/InputState.h"
@@ -115,6 +116,8 @@ class World {
   Analytics& analytics() { return analytics_; }
   Trace& trace() { return trace_; }
   RoutineScheduler& routines() { return routines_; }
+  // Kept string buffers for names and tags; the objects' ended names come back here.
+  StringSpares& strings() { return strings_; }
 
   template <class T>
   T& System() {
@@ -197,6 +200,11 @@ class World {
   void updateHierarchy(GameObject& root, std::vector<GameObject*>& becameActive,
                        std::vector<GameObject*>& becameInactive);
   static void indexAdd(Index& index, const std::string& key, GameObject& o);
+  // Drops an index's emptied entries past the first kKeptEntries, so a scene
+  // that comes again (a level replayed) finds its names' lists in place.
+  static constexpr size_t kKeptEntries = 256;
+  template <class Map>
+  static void dropEmpty(Map& index);
   static void indexRemove(Index& index, const std::string& key, GameObject& o);
   static GameObject* indexFirst(const Index& index, std::string_view key);
   void logGuardFailure(const Component* c, const char* what, const std::exception& e);
@@ -226,6 +234,7 @@ class World {
   AdSdk ads_;
   Analytics analytics_;
   RoutineScheduler routines_;
+  StringSpares strings_;
   Build build_;
   int activeIndex_ = -1;
   std::string activeName_;
@@ -241,7 +250,6 @@ class World {
   ClassIndex byClass_;
   DispatchList lists_[kDispatchKinds];
   std::vector<Component*> pendingStarts_;
-  std::vector<Component*> startBatch_;  // the starts runStarts is running
   std::vector<Ref<GameObject>> pendingDestroy_;
   std::vector<Ref<Component>> pendingComponentDestroy_;
   std::vector<DelayedDestroy> delayedDestroy_;  // min-heap on (metAt, order)
@@ -253,6 +261,7 @@ class World {
   // Scratch lists of the passes, kept for their capacity.
   ListPool<GameObject*> objectLists_;
   ListPool<Ref<GameObject>> refLists_;
+  ListPool<Component*> componentLists_;
   std::vector<Ref<Component>> endComps_;
   std::vector<Ref<GameObject>> endRoots_;
   std::vector<Index::iterator> releaseNames_, releaseTags_;

@@ -176,6 +176,11 @@ void ContactTracker::merge(Bodies& bodies) {
                               }),
                   entering_.end());
   merged_.clear();
+  // Both pair buffers (swapped below) and the moves keep room for twice the pairs.
+  if (merged_.capacity() < pairs_.size() + entering_.size())
+    merged_.reserve(2 * (pairs_.size() + entering_.size()));
+  if (movedTo_.capacity() < pairs_.size()) movedTo_.reserve(2 * pairs_.size());
+  if (ended_.capacity() < pairs_.size()) ended_.reserve(pairs_.size());  // all of them may end
   movedTo_.assign(pairs_.size(), -1);
   size_t i = 0, k = 0;
   while (i < pairs_.size() || k < entering_.size()) {

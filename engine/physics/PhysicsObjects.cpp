@@ -42,6 +42,7 @@ template <class Rec>
 int takeSlot(std::vector<Rec>& table, std::vector<int>& free) {
   if (free.empty()) {
     table.emplace_back();
+    if (free.capacity() < table.capacity()) free.reserve(table.capacity());  // removals never allocate
     return static_cast<int>(table.size()) - 1;
   }
   const int slot = free.back();

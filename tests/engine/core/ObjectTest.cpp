@@ -7,6 +7,7 @@
 #include "CoreTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "AllocationCounter.h"
 
@@ -367,4 +368,90 @@ TEST_F(ObjectTest, ModulesAreToldWhatChangedOnAnObject) {
     act();
     EXPECT_EQ(probe.seen, expected);
   }
+}
+
+namespace {
+// Counts the Starts of the sleeping part of a shot.
+struct Glow : eng::Component {
+  ENG_COMPONENT_NO_OPS(Glow, eng::Component)
+  int* starts = nullptr;
+  void Start() override { ++*starts; }
+};
+// Wakes the shot's sleeping part in its own Start, so one Start queues another.
+struct Fuse : eng::Component {
+  ENG_COMPONENT_NO_OPS(Fuse, eng::Component)
+  eng::Ref<eng::GameObject> part;
+  void Start() override { part->SetActive(true); }
+};
+// Fires a copy of the shot every frame and ends the one of two frames before
+// (a copy's part starts the frame after the copy's own Starts).
+struct Gun : eng::Component {
+  ENG_COMPONENT_NO_OPS(Gun, eng::Component)
+  eng::Ref<eng::GameObject> shot;
+  eng::Ref<eng::GameObject> before, last;
+  void Update() override {
+    eng::Destroy(before.get());
+    before = last;
+    last = eng::Instantiate(*shot);
+  }
+};
+}  // namespace
+
+TEST_F(ObjectTest, CopiesMadeAndEndedEveryFrameAllocateNothingOnceWarm) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "object and list blocks come from the heap under AddressSanitizer";
+#endif
+  int glowStarts = 0;
+  auto& holder = world.CreateObject("Templates");
+  auto& shot = world.CreateObject("A shot whose name is well past any short buffer", &holder.transform());
+  shot.setTag("A tag well past any short-string buffer");
+  auto& part = world.CreateObject("Its glowing part, also named at length", &shot.transform());
+  part.AddComponent<Glow>()->starts = &glowStarts;
+  part.AddComponent<eng::SphereCollider>();
+  part.SetActive(false);
+  shot.AddComponent<Fuse>()->part = &part;
+  shot.AddComponent<eng::SphereCollider>();
+  shot.AddComponent<eng::Rigidbody>();
+  holder.SetActive(false);
+  auto* gun = world.CreateObject("Gun").AddComponent<Gun>();
+  gun->shot = &shot;
+  world.RunFrames(60, kFrame);
+  const int warm = glowStarts;
+  coretest::AllocationCounter counter;
+  world.RunFrames(120, kFrame);
+  EXPECT_EQ(counter.count(), 0u);
+  EXPECT_EQ(glowStarts - warm, 120) << "every copy's sleeping part woke and started";
+  ASSERT_NE(gun->last.get(), nullptr);
+  EXPECT_EQ(gun->last->name(), "A shot whose name is well past any short buffer(Clone)");
+  EXPECT_EQ(gun->last->tag(), "A tag well past any short-string buffer");
+  EXPECT_EQ(gun->last->transform().GetChild(0).gameObject().name(), "Its glowing part, also named at length");
+  EXPECT_EQ(world.Find("A shot whose name is well past any short buffer(Clone)"), gun->before.get());
+}
+
+TEST_F(ObjectTest, AReplayedLevelsCopiesAllocateNothingFromItsFirstFrame) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "object and list blocks come from the heap under AddressSanitizer";
+#endif
+  Gun* gun = nullptr;
+  eng::Build build;
+  build.scenes.push_back({"Level", [&](eng::World& w) {
+                            auto& holder = w.CreateObject("Templates");
+                            auto& shot = w.CreateObject("A shot whose name is well past any short buffer",
+                                                        &holder.transform());
+                            shot.setTag("A tag well past any short-string buffer");
+                            shot.AddComponent<Fuse>()->part = &w.CreateObject("Part", &shot.transform());
+                            holder.SetActive(false);
+                            gun = w.CreateObject("Gun").AddComponent<Gun>();
+                            gun->shot = &shot;
+                          }});
+  world.SetBuild(build);
+  world.LoadSceneNow(0);
+  world.RunFrames(60, kFrame);
+  world.LoadSceneNow(0);
+  coretest::AllocationCounter counter;
+  world.RunFrames(60, kFrame);
+  EXPECT_EQ(counter.count(), 0u);
+  ASSERT_NE(gun->before.get(), nullptr);
+  EXPECT_EQ(world.Find("A shot whose name is well past any short buffer(Clone)"), gun->before.get());
+  EXPECT_EQ(world.FindAllWithTag("A tag well past any short-string buffer").size(), 2u);
 }

@@ -365,17 +365,51 @@ const eng::ClassInfo& Flasher::StaticClass() {
 }
 }  // namespace
 
+namespace {
+// Starts a routine named past any short buffer each frame, and now and then
+// one named at length, so kept entries meet names longer than they have held.
+struct Signaller : eng::Component {
+  ENG_COMPONENT(Signaller)
+  int turn = 0;
+  int flashes = 0;
+  eng::Routine Flash() {
+    co_await eng::Wait(0.1);
+    ++flashes;
+  }
+  void Update() override {
+    static constexpr const char* kNames[] = {"ABlinkNamedPastTheBuffer", "AFlashWithAMuchLongerNameThanTheBlink",
+                                             "AGlowNamedAtTheLengthOfThreeBlinksAndThenSomeMore"};
+    ++turn;
+    StartCoroutine(kNames[turn % 41 == 0 ? 1 + turn / 41 % 2 : 0]);
+  }
+};
+const eng::ClassInfo& Signaller::StaticClass() {
+  static const eng::ClassInfo info("Signaller",
+                                   {eng::Op("ABlinkNamedPastTheBuffer", &Signaller::Flash),
+                                    eng::Op("AFlashWithAMuchLongerNameThanTheBlink", &Signaller::Flash),
+                                    eng::Op("AGlowNamedAtTheLengthOfThreeBlinksAndThenSomeMore", &Signaller::Flash)},
+                                   &eng::Component::StaticClass());
+  return info;
+}
+}  // namespace
+
 TEST_F(RoutineTest, RoutinesStartedAndEndedOverAndOverAllocateNothingOnceWarm) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "routine frames come from the heap under AddressSanitizer";
 #endif
   std::vector<Flasher*> all;
   for (int i = 0; i < 20; ++i) all.push_back(world.CreateObject("f").AddComponent<Flasher>());
+  std::vector<Signaller*> named;
+  for (int i = 0; i < 20; ++i) {
+    named.push_back(world.CreateObject("s").AddComponent<Signaller>());
+    named.back()->turn = i * 7;
+  }
   world.RunFrames(60, kFrame);
   coretest::AllocationCounter counter;
   world.RunFrames(120, kFrame);
   EXPECT_EQ(counter.count(), 0u);
   EXPECT_GT(all[0]->flashes, 150) << "every routine ran to its end";
+  EXPECT_GT(named[0]->flashes, 150) << "every long-named routine ran to its end";
 }
 
 TEST_F(RoutineTest, SteadyFramesOfRoutinesAndRepeatingCallsAllocateNothing) {
