@@ -60,7 +60,7 @@ TEST_P(SideStreetPatrol, EachPatrollerWalksEveryLegOfHisRoundAgainAndAgain) {
     world.RunFrames(1, dt);
     for (Round& r : rounds) {
       const eng::Vector3 at = world.Find(r.man)->transform().position();
-      const std::vector<eng::Transform*>& points = world.Find(r.path)->transform().children();
+      const auto& points = world.Find(r.path)->transform().children();
       for (size_t i = 0; i < points.size(); ++i) {
         const eng::Vector3 to = points[i]->position() - at;
         if (std::hypot(to.x, to.z) < 0.15f &&
