@@ -49,13 +49,7 @@ struct RayObject {
   btCollisionObject* object;
   float enter;  // fraction of the ray
   int uid;      // broadphase proxy id: a fixed order among equal entries
-  bool nearOrigin;  // the origin may lie inside one of its colliders
 };
-
-// How far a collider may stray from its object's bounds: a compound member
-// keeps its pose while it stays within ColliderGeometry::SameAs of its
-// collider's, which turns it by a few thousandths of a radian at most.
-constexpr float kStrayBase = 0.01f, kStrayPerSize = 0.01f;
 
 struct BoundsCollector : btBroadphaseRayCallback {
   std::vector<RayObject>* out = nullptr;
@@ -74,12 +68,7 @@ struct BoundsCollector : btBroadphaseRayCallback {
     auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
     btVector3 lo, hi;
     o->getCollisionShape()->getAabb(o->getWorldTransform(), lo, hi);
-    const float enter = enterFraction(lo, hi);
-    if (enter > 1.0f) return true;
-    const float stray = kStrayBase + kStrayPerSize * (hi - lo).length();
-    bool nearOrigin = true;
-    for (int i = 0; i < 3; ++i) nearOrigin = nearOrigin && from[i] >= lo[i] - stray && from[i] <= hi[i] + stray;
-    out->push_back({o, enter, proxy->m_uniqueId, nearOrigin});
+    if (const float enter = enterFraction(lo, hi); enter <= 1.0f) out->push_back({o, enter, proxy->m_uniqueId});
     return true;
   }
   // Slab test on the segment; 0 when it starts inside, past 1 when it misses.
@@ -267,10 +256,9 @@ int PhysicsWorld::cast(const Vector3& origin, const Vector3& direction, std::vec
   float best = Mathf::Infinity;
   const float slack = kBoundsSlack / length;
   // Whether a hit on the collider counts; a ray from inside it passes.
-  const auto counts = [&](const Collider& c, bool nearOrigin) {
+  const auto counts = [&](const Collider& c) {
     return !gone(c) && (hitTriggers || !c.isTrigger()) &&
-           ((static_cast<uint32_t>(layerMask) >> (c.layer() & 31)) & 1u) &&
-           !(nearOrigin && ColliderGeometry::Of(c).Contains(origin));
+           ((static_cast<uint32_t>(layerMask) >> (c.layer() & 31)) & 1u) && !ColliderGeometry::Of(c).Contains(origin);
   };
   const auto nearer = [](const RaycastHit& a, const RaycastHit& b) {
     return a.distance != b.distance ? a.distance < b.distance : a.collider->id() < b.collider->id();
@@ -279,13 +267,13 @@ int PhysicsWorld::cast(const Vector3& origin, const Vector3& direction, std::vec
     if (nearestOnly && r.enter > best + slack) break;
     // An object of one collider whose hits would not count is not tested.
     const auto* only = static_cast<const Collider*>(r.object->getUserPointer());
-    if (only && !counts(*only, r.nearOrigin)) continue;
+    if (only && !counts(*only)) continue;
     raw.clear();
     btCollisionWorld::rayTestSingle(fromT, toT, r.object, r.object->getCollisionShape(), r.object->getWorldTransform(),
                                     cb);
     for (const auto& h : raw) {
       Collider* c = o.colliderOf(*h.object, h.child);
-      if (!c || (c != only && !counts(*c, r.nearOrigin))) continue;
+      if (!c || (c != only && !counts(*c))) continue;
       RaycastHit hit;
       hit.collider = c;
       hit.distance = h.fraction * length;

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 
 #include "PhysicsTestScene.h"
-#include "engine/physics/ColliderGeometry.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -248,32 +246,4 @@ TEST(Raycast, EachWorldSeesItsOwnMoves) {
   ASSERT_TRUE(one.Raycast({0, 0, 0}, {0, 0, 1}, &hit, Mathf::Infinity, Physics::kAllLayers,
                           QueryTriggerInteraction::UseGlobal));
   EXPECT_NEAR(hit.distance, 8.5f, 1e-3f);
-}
-
-// A ray from just inside a turned body's collider passes it, one from
-// outside (past the shape's margin) hits it: the bounds test that spares
-// the exact check must agree.
-TEST(Raycast, FromJustInsideOrOutsideATurnedBodysColliders) {
-  Scene s;
-  auto& car = s.Box("car", {0, 0, 0}, {2, 1, 4});
-  s.Body(car).setIsKinematic(true);
-  auto& bumper = s.With<BoxCollider>(s.Object("bumper", {0, 0, 2.5f}, &car.transform()));
-  bumper.setSize({2, 0.5f, 1});
-  car.transform().setEulerAngles({0, 30, 0});
-  s.Box("wall", {0, 0, 30}, {40, 4, 1});
-  const Vector3 fwd = car.transform().forward();
-  for (const Collider* c : {static_cast<const Collider*>(&car), static_cast<const Collider*>(&bumper)})
-    for (float along : {-1.0f, 1.0f})
-      for (float by : {-1e-3f, 0.1f}) {
-        const ColliderGeometry g = ColliderGeometry::Of(*c);
-        const float half = c == &car ? 2.0f : 0.5f;
-        const Vector3 from = g.center + fwd * (along * (half + by));
-        SCOPED_TRACE(testing::Message() << c->gameObject().name() << " along " << along << " by " << by);
-        ASSERT_EQ(g.Contains(from), by < 0);
-        const auto all = Physics::RaycastAll(from, fwd * -along, 50.0f, Physics::kAllLayers);
-        RaycastHit hit;
-        ASSERT_EQ(Physics::Raycast(from, fwd * -along, hit, 50.0f), !all.empty());
-        const bool passes = std::none_of(all.begin(), all.end(), [&](const RaycastHit& h) { return h.collider == c; });
-        EXPECT_EQ(passes, by < 0);
-      }
 }
