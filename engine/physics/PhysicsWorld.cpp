@@ -255,10 +255,12 @@ int PhysicsWorld::cast(const Vector3& origin, const Vector3& direction, std::vec
   cb.out = &raw;
   float best = Mathf::Infinity;
   const float slack = kBoundsSlack / length;
-  // Whether a hit on the collider counts; a ray from inside it passes.
-  const auto counts = [&](const Collider& c) {
+  // Whether a hit on the collider counts; a ray from inside it passes. An
+  // own object's record holds its collider's world geometry as of the sync.
+  const auto counts = [&](const Collider& c, const ColliderGeometry* synced) {
     return !gone(c) && (hitTriggers || !c.isTrigger()) &&
-           ((static_cast<uint32_t>(layerMask) >> (c.layer() & 31)) & 1u) && !ColliderGeometry::Of(c).Contains(origin);
+           ((static_cast<uint32_t>(layerMask) >> (c.layer() & 31)) & 1u) &&
+           !(synced ? synced->Contains(origin) : ColliderGeometry::Of(c).Contains(origin));
   };
   const auto nearer = [](const RaycastHit& a, const RaycastHit& b) {
     return a.distance != b.distance ? a.distance < b.distance : a.collider->id() < b.collider->id();
@@ -267,13 +269,16 @@ int PhysicsWorld::cast(const Vector3& origin, const Vector3& direction, std::vec
     if (nearestOnly && r.enter > best + slack) break;
     // An object of one collider whose hits would not count is not tested.
     const auto* only = static_cast<const Collider*>(r.object->getUserPointer());
-    if (only && !counts(*only)) continue;
+    const ColliderGeometry* synced = r.object->getUserIndex2() == PhysicsObjects::kOwnObject
+                                         ? &o.colliders[static_cast<size_t>(r.object->getUserIndex())].geom
+                                         : nullptr;
+    if (only && !counts(*only, synced)) continue;
     raw.clear();
     btCollisionWorld::rayTestSingle(fromT, toT, r.object, r.object->getCollisionShape(), r.object->getWorldTransform(),
                                     cb);
     for (const auto& h : raw) {
       Collider* c = o.colliderOf(*h.object, h.child);
-      if (!c || (c != only && !counts(*c))) continue;
+      if (!c || (c != only && !counts(*c, nullptr))) continue;
       RaycastHit hit;
       hit.collider = c;
       hit.distance = h.fraction * length;

@@ -181,7 +181,8 @@ TEST(Raycast, NearestHitIsTheFrontOfAllHitsInAClutteredScene) {
 }
 
 // A query sees every collider where its hierarchy has put it since the last
-// query: moved by an ancestor, reparented, moved by its new parent, or gone.
+// query: moved by an ancestor (onto the ray's origin and off it again),
+// reparented, moved by its new parent, or gone.
 TEST(Raycast, SeesCollidersWhereTheirHierarchyPutThem) {
   struct Case {
     const char* name;
@@ -194,6 +195,9 @@ TEST(Raycast, SeesCollidersWhereTheirHierarchyPutThem) {
   const Case kCases[] = {
       {"ParentMoved", nothing, [&](Scene& s) { object(s, "a")->setPosition({0, 0, 3}); }, "box", 8.5f},
       {"GrandparentMoved", nothing, [&](Scene& s) { object(s, "root")->setPosition({0, 0, 3}); }, "box", 8.5f},
+      {"ParentMovedItOntoTheOrigin", nothing, [&](Scene& s) { object(s, "a")->setPosition({0, 0, -6}); }, "back", 40.5f},
+      {"ParentMovedItOffTheOrigin", [&](Scene& s) { object(s, "a")->setPosition({0, 0, -6}); },
+       [&](Scene& s) { object(s, "a")->setPosition({0, 0, 3}); }, "box", 8.5f},
       {"ReparentedKeepingItsLocalPose", nothing, [&](Scene& s) { object(s, "box")->SetParent(object(s, "b"), false); },
        "box", 25.5f},
       {"NewParentMovedAfterAReparent", [&](Scene& s) { object(s, "box")->SetParent(object(s, "b")); },
