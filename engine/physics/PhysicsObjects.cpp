@@ -393,7 +393,15 @@ void unlink(int& head, std::vector<Rec>& table, int slot) {
 }  // namespace
 
 void PhysicsObjects::watch(Transform& t, int slot, bool body) {
-  const int key = t.watchKey() >= 0 ? t.watchKey() : takeSlot(watched, freeWatched);
+  int key = t.watchKey();
+  if (key < 0 && freeWatched >= 0) {
+    key = freeWatched;
+    freeWatched = watched[static_cast<size_t>(key)].firstBody;
+    watched[static_cast<size_t>(key)] = {};
+  } else if (key < 0) {
+    key = static_cast<int>(watched.size());
+    watched.emplace_back();
+  }
   t.Watch(key);
   Watched& w = watched[static_cast<size_t>(key)];
   if (body)
@@ -412,7 +420,8 @@ void PhysicsObjects::unwatch(Transform& t, int slot, bool body) {
   t.Unwatch();
   if (t.ownWatches() == 0) {
     w = {};
-    freeWatched.push_back(key);
+    w.firstBody = freeWatched;  // a free entry links the next free one
+    freeWatched = key;
   }
 }
 

@@ -156,7 +156,7 @@ struct PhysicsObjects {
   // Pose sync: watched transforms, the moves taken, records to look at.
   const World* world = nullptr;
   std::vector<Watched> watched;
-  std::vector<int> freeWatched;
+  int freeWatched = -1;  // first free entry of watched, or -1
   std::vector<Transform*> moves;
   std::vector<const Transform*> below;  // walk stack
   std::vector<uint64_t> markedBodies, markedColliders;  // one bit a slot
