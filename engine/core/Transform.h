@@ -97,9 +97,9 @@ class Transform : public Object {
   int ownWatches() const { return ownWatches_; }
   // Watches on this transform and all below it.
   uint32_t watchesBelow() const { return watchesBelow_; }
-  // Moves the world's transforms with watches below them since the last
-  // take, each once, in the order of their first move since then; the
-  // list is cleared of them (other worlds' moves stay).
+  // Hands over in out the world's transforms with watches below them that
+  // moved since the last take, each once, in the order of their first move
+  // since then, and drops them from the list (other worlds' moves stay).
   static void TakeMoves(const World& world, std::vector<Transform*>& out);
 
  private:
