@@ -11,7 +11,11 @@
 
 namespace eng {
 namespace {
-uint64_t g_poseVersion = 0;
+// Transforms with watches below them that moved since their world's last take.
+std::vector<Transform*>& movedList() {
+  static std::vector<Transform*> moved;
+  return moved;
+}
 
 float safeInverse(float v) { return std::fabs(v) < 1e-12f ? 0.0f : 1.0f / v; }
 
@@ -29,10 +33,49 @@ bool refused(const V& v, const char* what, const GameObject& owner) {
 }
 }  // namespace
 
-Transform::~Transform() = default;
+uint64_t Transform::poseVersion_ = 0;
 
-void Transform::touched() { version_ = ++g_poseVersion; }
-uint64_t Transform::latestVersion() { return g_poseVersion; }
+Transform::~Transform() {
+  if (moveReported_) std::erase(movedList(), this);
+}
+
+uint64_t Transform::latestVersion() { return poseVersion_; }
+
+void Transform::reportMove() {
+  moveReported_ = true;
+  movedList().push_back(this);
+}
+
+void Transform::addWatchesUp(int64_t n) {
+  for (Transform* t = this; t; t = t->parent_) t->watchesBelow_ = static_cast<uint32_t>(t->watchesBelow_ + n);
+}
+
+void Transform::Watch(int key) {
+  ++ownWatches_;
+  watchKey_ = key;
+  addWatchesUp(1);
+}
+
+void Transform::Unwatch() {
+  if (ownWatches_ == 0) return;
+  if (--ownWatches_ == 0) watchKey_ = -1;
+  addWatchesUp(-1);
+}
+
+void Transform::TakeMoves(const World& world, std::vector<Transform*>& out) {
+  out.clear();
+  std::vector<Transform*>& moved = movedList();
+  size_t kept = 0;
+  for (Transform* t : moved) {
+    if (&t->owner_->world() == &world) {
+      t->moveReported_ = false;
+      out.push_back(t);
+    } else {
+      moved[kept++] = t;
+    }
+  }
+  moved.resize(kept);
+}
 
 Vector3 Transform::position() const {
   if (!parent_) return localPosition_;
@@ -123,9 +166,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent_) {
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    if (watchesBelow_ != 0) parent_->addWatchesUp(-static_cast<int64_t>(watchesBelow_));
   }
   parent_ = parent;
-  if (parent_) parent_->children_.push_back(this);
+  if (parent_) {
+    parent_->children_.push_back(this);
+    if (watchesBelow_ != 0) parent_->addWatchesUp(watchesBelow_);
+  }
   if (worldPositionStays) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(pos) : pos;
     localRotation_ = parent_ ? (parent_->rotation().Inverse() * rot).normalized() : rot;

@@ -4,6 +4,13 @@
 // A position, rotation or scale that is not finite (NaN or infinite) is
 // refused with a log line and the pose stays as it was, so nothing that
 // follows the transform (a rigid body, an agent) ever holds one.
+//
+// Watching: a system that keeps copies of some poses (physics, one per
+// world) puts a watch on each transform it copies. A move of a watched
+// transform, or of an ancestor of one, reports the moved transform once
+// into the list TakeMoves() hands over; other moves cost nothing more than
+// the version bump. Counts follow reparenting; a freed transform leaves the
+// list.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -16,6 +23,7 @@
 namespace eng {
 
 class GameObject;
+class World;
 
 enum class Space { World, Self };
 
@@ -84,9 +92,33 @@ class Transform : public Object {
   // The newest version handed to any transform: unchanged while nothing moves.
   static uint64_t latestVersion();
 
+  // One more (or one fewer) watch on this transform; key is the watcher's own
+  // index for it (-1: none), kept while the transform has a watch of its own.
+  void Watch(int key);
+  void Unwatch();
+  int watchKey() const { return watchKey_; }
+  int ownWatches() const { return ownWatches_; }
+  // Watches on this transform and all below it.
+  uint32_t watchesBelow() const { return watchesBelow_; }
+  // Hands over in out the world's transforms with watches below them that
+  // moved since the last take, each once, in the order of their first move
+  // since then, and drops them from the list (other worlds' moves stay).
+  static void TakeMoves(const World& world, std::vector<Transform*>& out);
+
  private:
   friend class World;
-  void touched();
+  void touched() {
+    version_ = ++poseVersion_;
+    reportIfWatched();
+  }
+  // Moved without a pose change of its own (its parent let go of it).
+  void reportIfWatched() {
+    if (watchesBelow_ != 0 && !moveReported_) reportMove();
+  }
+  void reportMove();
+  // Adds n to the watch counts of this transform and its ancestors.
+  void addWatchesUp(int64_t n);
+  static uint64_t poseVersion_;
   GameObject* owner_;
   Transform* parent_ = nullptr;
   ChildList children_;
@@ -94,6 +126,10 @@ class Transform : public Object {
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
   uint64_t version_ = 0;
+  uint32_t watchesBelow_ = 0;
+  int ownWatches_ = 0;
+  int watchKey_ = -1;
+  bool moveReported_ = false;
 };
 
 }  // namespace eng

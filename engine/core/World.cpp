@@ -613,6 +613,7 @@ void World::release() {
     for (Transform* child : t.children_)
       if (!child->gameObject().gone_) {
         child->parent_ = nullptr;  // parented here after the take-down
+        child->reportIfWatched();
         orphans.push_back(&child->gameObject());
       }
     if (auto it = byName_.find(x->name_); it != byName_.end()) names.push_back(it);

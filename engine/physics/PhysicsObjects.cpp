@@ -151,14 +151,16 @@ PhysicsObjects::PhysicsObjects() {
 }
 
 PhysicsObjects::~PhysicsObjects() {
-  for (auto& c : colliders)
-    if (c.collider) {
+  for (size_t i = 0; i < colliders.size(); ++i)
+    if (ColliderRec& c = colliders[i]; c.collider) {
       if (c.own) dynamics.removeCollisionObject(c.own.get());
+      unwatch(c.collider->transform(), static_cast<int>(i), false);
       c.collider->link_ = {};
     }
-  for (auto& b : bodies)
-    if (b.rb) {
+  for (size_t i = 0; i < bodies.size(); ++i)
+    if (BodyRec& b = bodies[i]; b.rb) {
       dynamics.removeRigidBody(b.body.get());
+      unwatch(b.rb->transform(), static_cast<int>(i), true);
       b.rb->link_ = {};
     }
 }
@@ -415,6 +417,62 @@ void PhysicsObjects::unplace(int slot) {
   r.shape.reset();
 }
 
+// ---- watches ------------------------------------------------------------------------
+
+namespace {
+// Puts slot at the front of the list that starts at head and runs through
+// the records' nextWatched, and makes room for its mark.
+template <class Rec>
+void link(int& head, std::vector<Rec>& table, int slot, std::vector<uint64_t>& marks) {
+  table[static_cast<size_t>(slot)].nextWatched = head;
+  head = slot;
+  if (marks.size() * 64 < table.size()) marks.resize(table.size() / 64 + 1, 0);
+}
+
+template <class Rec>
+void unlink(int& head, std::vector<Rec>& table, int slot) {
+  for (int* at = &head; *at >= 0; at = &table[static_cast<size_t>(*at)].nextWatched)
+    if (*at == slot) {
+      *at = table[static_cast<size_t>(slot)].nextWatched;
+      table[static_cast<size_t>(slot)].nextWatched = -1;
+      return;
+    }
+}
+}  // namespace
+
+void PhysicsObjects::watch(Transform& t, int slot, bool body) {
+  int key = t.watchKey();
+  if (key < 0 && freeWatched >= 0) {
+    key = freeWatched;
+    freeWatched = watched[static_cast<size_t>(key)].firstBody;
+    watched[static_cast<size_t>(key)] = {};
+  } else if (key < 0) {
+    key = static_cast<int>(watched.size());
+    watched.emplace_back();
+  }
+  t.Watch(key);
+  Watched& w = watched[static_cast<size_t>(key)];
+  if (body)
+    link(w.firstBody, bodies, slot, markedBodies);
+  else
+    link(w.firstCollider, colliders, slot, markedColliders);
+}
+
+void PhysicsObjects::unwatch(Transform& t, int slot, bool body) {
+  const int key = t.watchKey();
+  Watched& w = watched[static_cast<size_t>(key)];
+  if (body)
+    unlink(w.firstBody, bodies, slot);
+  else
+    unlink(w.firstCollider, colliders, slot);
+  t.Unwatch();
+  if (t.ownWatches() == 0) {
+    w = {};
+    w.firstBody = freeWatched;  // a free entry links the next free one
+    freeWatched = key;
+  }
+}
+
 // ---- registration -------------------------------------------------------------------
 
 void PhysicsObjects::AddCollider(Collider& c) {
@@ -425,12 +483,14 @@ void PhysicsObjects::AddCollider(Collider& c) {
   colliders[static_cast<size_t>(slot)].id = c.link_.id;
   colliders[static_cast<size_t>(slot)].object = &c.gameObject();
   ++colliderCount;
+  watch(c.transform(), slot, false);
   place(slot);
 }
 
 void PhysicsObjects::RemoveCollider(Collider& c) {
   const int slot = c.link_.index;
   unplace(slot);
+  unwatch(c.transform(), slot, false);
   colliders[static_cast<size_t>(slot)] = {};
   freeColliders.push_back(slot);
   wokenStatics.erase(std::remove(wokenStatics.begin(), wokenStatics.end(), slot), wokenStatics.end());
@@ -440,7 +500,8 @@ void PhysicsObjects::RemoveCollider(Collider& c) {
 
 void PhysicsObjects::ShapeChanged(Collider& c) {
   colliders[static_cast<size_t>(c.link_.index)].version = kNever;
-  dirty = true;
+  mark(markedColliders, c.link_.index);
+  anyMarked = true;
 }
 
 void PhysicsObjects::FrictionChanged(Collider& c) {
@@ -469,6 +530,7 @@ void PhysicsObjects::AddBody(Rigidbody& rb) {
   rb.link_.index = slot;
   rb.link_.body = b.body.get();
   ++bodyCount;
+  watch(rb.transform(), slot, true);
   rebuildCompound(b);
   // Adopt registered colliders below that now belong to this body.
   rb.gameObject().GetComponentsInChildren<Collider>(adopted);
@@ -485,6 +547,7 @@ void PhysicsObjects::RemoveBody(Rigidbody& rb) {
   rb.velocity_ = fromBt(b.body->getLinearVelocity());
   rb.angularVelocity_ = fromBt(b.body->getAngularVelocity());
   dynamics.removeRigidBody(b.body.get());
+  unwatch(rb.transform(), slot, true);
   rb.link_.body = nullptr;
   rb.link_.index = -1;
   // Members fall back to an outer body or become static colliders.

@@ -17,11 +17,15 @@
 // - AABBs are updated only for active objects and for what was moved.
 // - A body whose one collider sits at its frame uses that collider's shape
 //   directly; others use a compound of their colliders.
-// - Sync compares transform versions, and is skipped as a whole when no
-//   transform moved since the last sync (Transform::latestVersion()). A
-//   body's write-back also marks its compound members synced, so a member
-//   is re-measured only when its own pose, not only its body's, changed.
-//   A pass measures a body's frame once; its members reuse it.
+// - Sync is incremental: every record's transform is watched (Transform.h),
+//   so a pass visits only the records at or below the transforms that moved
+//   since the last pass, in slot order as a pass over all of them would
+//   (bodies, then colliders, then compound rebuilds: the broadphase's update
+//   order decides its pair order), and compares transform versions. A pass
+//   after moves of no watched transform does nothing. A body's write-back
+//   also marks its compound members synced, so a member is re-measured only
+//   when its own pose, not only its body's, changed. A pass measures a
+//   body's frame once; its members reuse it.
 // - The pair loop reads only these records, never a collider, object or
 //   component: each collider record keeps what its side hears (receivers on
 //   its object and its body's object), whether it is being destroyed, and
@@ -51,6 +55,8 @@ namespace eng {
 class Collider;
 class GameObject;
 class Rigidbody;
+class Transform;
+class World;
 
 struct PhysicsObjects {
   // Collision objects say what they stand for in their user indices.
@@ -83,6 +89,7 @@ struct PhysicsObjects {
     uint64_t version = kNever;
     ColliderGeometry geom;  // world pose for own objects, body-relative for members
     Seen seen;              // own objects
+    int nextWatched = -1;   // next collider slot on the same transform
   };
   struct BodyRec {
     // Read by the pair loop each step: kept together at the front.
@@ -102,6 +109,11 @@ struct PhysicsObjects {
     bool direct = false;  // one member at the body's frame: its shape stands for the compound
     int layer = 0;
     Seen seen;
+    int nextWatched = -1;  // next body slot on the same transform
+  };
+  // The records on one watched transform (its watch key).
+  struct Watched {
+    int firstBody = -1, firstCollider = -1;
   };
   struct Filter : btOverlapFilterCallback {
     PhysicsObjects* objects = nullptr;
@@ -162,9 +174,16 @@ struct PhysicsObjects {
   bool refilterAll = false;
   bool layersChanged = false;
   uint64_t changes = 0;  // counts reported changes and record reads
-  bool dirty = true;           // something to sync whatever the versions say
-  uint64_t syncedVersion = 0;  // Transform::latestVersion() at the last pose sync
-  uint64_t syncPass = 0;       // counts pose syncs that looked at the records
+  uint64_t syncPass = 0;  // counts pose syncs that looked at the records
+  // Pose sync: watched transforms, the moves taken, records to look at.
+  const World* world = nullptr;
+  std::vector<Watched> watched;
+  int freeWatched = -1;  // first free entry of watched, or -1
+  std::vector<Transform*> moves;
+  std::vector<const Transform*> below;  // walk stack
+  std::vector<uint64_t> markedBodies, markedColliders;  // one bit a slot
+  bool anyMarked = false;
+  bool rebuildDue = false;
   int colliderCount = 0, bodyCount = 0;
 
   PhysicsObjects();
@@ -243,6 +262,12 @@ struct PhysicsObjects {
   void unplace(int slot);
   void refilter(btCollisionObject& o);
   void wake(ColliderRec& r);
+  // Watches and marks.
+  void watch(Transform& t, int slot, bool body);
+  void unwatch(Transform& t, int slot, bool body);
+  static void mark(std::vector<uint64_t>& bits, int slot);
+  void markBelow(const Transform& moved);
+  void takeMoves();
   bool anyIgnored_ = false;
 };
 

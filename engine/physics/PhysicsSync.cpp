@@ -87,6 +87,7 @@ void PhysicsObjects::syncCollider(int slot) {
   if (!sameSize(rel, r.geom)) r.shape = makeShape(rel);
   r.geom = rel;
   b.rebuild = true;
+  rebuildDue = true;
 }
 
 // ---- step -----------------------------------------------------------------------------
@@ -110,6 +111,50 @@ void PhysicsObjects::syncLayers() {
   }
 }
 
+// ---- marks ------------------------------------------------------------------------------
+
+void PhysicsObjects::mark(std::vector<uint64_t>& bits, int slot) {
+  bits[static_cast<size_t>(slot) >> 6] |= uint64_t{1} << (slot & 63);
+}
+
+// Marks the records on the moved transform and every watched one below it.
+void PhysicsObjects::markBelow(const Transform& moved) {
+  below.clear();
+  below.push_back(&moved);
+  while (!below.empty()) {
+    const Transform& t = *below.back();
+    below.pop_back();
+    if (t.ownWatches() > 0) {
+      const Watched& w = watched[static_cast<size_t>(t.watchKey())];
+      for (int b = w.firstBody; b >= 0; b = bodies[static_cast<size_t>(b)].nextWatched) mark(markedBodies, b);
+      for (int c = w.firstCollider; c >= 0; c = colliders[static_cast<size_t>(c)].nextWatched) mark(markedColliders, c);
+      anyMarked = true;
+    }
+    for (const Transform* child : t.children())
+      if (child->watchesBelow() != 0) below.push_back(child);
+  }
+}
+
+void PhysicsObjects::takeMoves() {
+  Transform::TakeMoves(*world, moves);
+  for (const Transform* t : moves) markBelow(*t);
+}
+
+// ---- poses ------------------------------------------------------------------------------
+
+namespace {
+// Calls f on each marked slot in ascending order, clearing the marks.
+template <class F>
+void drain(std::vector<uint64_t>& bits, F&& f) {
+  for (size_t w = 0; w < bits.size(); ++w)
+    while (bits[w] != 0) {
+      const int bit = __builtin_ctzll(bits[w]);
+      bits[w] &= bits[w] - 1;
+      f(static_cast<int>(w * 64) + bit);
+    }
+}
+}  // namespace
+
 void PhysicsObjects::SyncPoses() {
   if (refilterAll) {
     refilterAll = false;
@@ -118,17 +163,20 @@ void PhysicsObjects::SyncPoses() {
     for (auto& b : bodies)
       if (b.rb) refilter(*b.body);
   }
-  const uint64_t latest = Transform::latestVersion();
-  if (!dirty && latest == syncedVersion) return;  // nothing moved
+  takeMoves();
+  if (!anyMarked) return;  // nothing watched moved
+  anyMarked = false;
   ++syncPass;
-  for (auto& b : bodies)
-    if (b.rb) syncBody(b);
-  for (size_t i = 0; i < colliders.size(); ++i)
-    if (colliders[i].collider) syncCollider(static_cast<int>(i));
+  drain(markedBodies, [&](int slot) {
+    if (BodyRec& b = bodies[static_cast<size_t>(slot)]; b.rb) syncBody(b);
+  });
+  drain(markedColliders, [&](int slot) {
+    if (colliders[static_cast<size_t>(slot)].collider) syncCollider(slot);
+  });
+  if (!rebuildDue) return;
+  rebuildDue = false;
   for (auto& b : bodies)
     if (b.rb && b.rebuild) rebuildCompound(b);
-  dirty = false;
-  syncedVersion = latest;
 }
 
 void PhysicsObjects::SyncAll() {

@@ -43,7 +43,8 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
 };
 
 // The objects whose broadphase bounds a ray crosses, as Bullet's own ray
-// test finds them, each with where the ray enters its shape's current bounds.
+// test finds them, that the ray enters within its length, each with where
+// it enters the shape's current bounds.
 struct RayObject {
   btCollisionObject* object;
   float enter;  // fraction of the ray
@@ -67,7 +68,7 @@ struct BoundsCollector : btBroadphaseRayCallback {
     auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
     btVector3 lo, hi;
     o->getCollisionShape()->getAabb(o->getWorldTransform(), lo, hi);
-    out->push_back({o, enterFraction(lo, hi), proxy->m_uniqueId});
+    if (const float enter = enterFraction(lo, hi); enter <= 1.0f) out->push_back({o, enter, proxy->m_uniqueId});
     return true;
   }
   // Slab test on the segment; 0 when it starts inside, past 1 when it misses.
@@ -113,7 +114,7 @@ struct PhysicsWorld::Impl : ContactTracker::Bodies {
   }
 };
 
-PhysicsWorld::PhysicsWorld(World& world) : world_(world), impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::PhysicsWorld(World& world) : world_(world), impl_(std::make_unique<Impl>()) { impl_->objects.world = &world; }
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::ObjectChanged(GameObject& object, ObjectChange what) { impl_->objects.Changed(object, what); }
@@ -254,36 +255,48 @@ int PhysicsWorld::cast(const Vector3& origin, const Vector3& direction, std::vec
   cb.out = &raw;
   float best = Mathf::Infinity;
   const float slack = kBoundsSlack / length;
-  // Whether a hit on the collider counts.
-  const auto counts = [&](const Collider& c) {
+  // Whether a hit on the collider counts; a ray from inside it passes. An
+  // own object's record holds its collider's world geometry as of the sync.
+  const auto counts = [&](const Collider& c, const ColliderGeometry* synced) {
     return !gone(c) && (hitTriggers || !c.isTrigger()) &&
-           ((static_cast<uint32_t>(layerMask) >> (c.layer() & 31)) & 1u) && !ColliderGeometry::Of(c).Contains(origin);
+           ((static_cast<uint32_t>(layerMask) >> (c.layer() & 31)) & 1u) &&
+           !(synced ? synced->Contains(origin) : ColliderGeometry::Of(c).Contains(origin));
+  };
+  const auto nearer = [](const RaycastHit& a, const RaycastHit& b) {
+    return a.distance != b.distance ? a.distance < b.distance : a.collider->id() < b.collider->id();
   };
   for (const RayObject& r : objects) {
-    if (r.enter > 1.0f) continue;
     if (nearestOnly && r.enter > best + slack) break;
     // An object of one collider whose hits would not count is not tested.
-    if (const auto* only = static_cast<const Collider*>(r.object->getUserPointer()); only && !counts(*only)) continue;
+    const auto* only = static_cast<const Collider*>(r.object->getUserPointer());
+    const ColliderGeometry* synced = r.object->getUserIndex2() == PhysicsObjects::kOwnObject
+                                         ? &o.colliders[static_cast<size_t>(r.object->getUserIndex())].geom
+                                         : nullptr;
+    if (only && !counts(*only, synced)) continue;
     raw.clear();
     btCollisionWorld::rayTestSingle(fromT, toT, r.object, r.object->getCollisionShape(), r.object->getWorldTransform(),
                                     cb);
     for (const auto& h : raw) {
       Collider* c = o.colliderOf(*h.object, h.child);
-      if (!c || !counts(*c)) continue;
+      if (!c || (c != only && !counts(*c, nullptr))) continue;
       RaycastHit hit;
       hit.collider = c;
+      hit.distance = h.fraction * length;
+      best = std::min(best, h.fraction);
+      // A nearest-hit query keeps its nearest only.
+      if (nearestOnly && !out.empty() && !nearer(hit, out.front())) continue;
       hit.gameObject = &c->gameObject();
       hit.rigidbody = o.bodyOfCollider(*c);
-      hit.distance = h.fraction * length;
       hit.point = origin + dir * hit.distance;
       hit.normal = h.normal.normalized();
-      out.push_back(hit);
-      best = std::min(best, h.fraction);
+      if (nearestOnly && !out.empty())
+        out.front() = hit;
+      else
+        out.push_back(hit);
     }
   }
-  std::sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) {
-    return a.distance != b.distance ? a.distance < b.distance : a.collider->id() < b.collider->id();
-  });
+  if (nearestOnly) return static_cast<int>(out.size());
+  std::sort(out.begin(), out.end(), nearer);
   out.erase(std::unique(out.begin(), out.end(),
                         [](const RaycastHit& a, const RaycastHit& b) { return a.collider == b.collider; }),
             out.end());

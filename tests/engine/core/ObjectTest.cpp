@@ -3,6 +3,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "CoreTestSupport.h"
 #include "engine/core/Log.h"
@@ -121,6 +123,57 @@ TEST_F(ObjectTest, TransformComposesParentPoses) {
   EXPECT_NEAR(p.z, 0, 1e-4);
   child.transform().SetParent(nullptr);
   EXPECT_NEAR(child.transform().position().x, 11, 1e-4) << "world pose stays";
+}
+
+// A watched transform's moves, and its ancestors', are listed once until
+// taken; moves of transforms with nothing watched below are not; the counts
+// follow reparenting and a freed transform leaves the list.
+TEST_F(ObjectTest, MovesOfWatchedTransformsAreListedOnceUntilTaken) {
+  auto& root = world.CreateObject("root");
+  auto& a = world.CreateObject("a", &root.transform());
+  auto& b = world.CreateObject("b");
+  auto& watched = world.CreateObject("watched", &a.transform());
+  auto& tyre = world.CreateObject("tyre", &watched.transform());
+  watched.transform().Watch(7);
+  std::vector<eng::Transform*> moves;
+  const auto taken = [&] {
+    eng::Transform::TakeMoves(world, moves);
+    std::vector<std::string> names;
+    for (const eng::Transform* t : moves) names.push_back(t->gameObject().name());
+    return names;
+  };
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(watched.transform().watchKey(), 7);
+  root.transform().setPosition({1, 0, 0});
+  watched.transform().setPosition({2, 0, 0});
+  root.transform().setPosition({3, 0, 0});
+  tyre.transform().Rotate({10, 0, 0});
+  b.transform().setPosition({4, 0, 0});
+  EXPECT_EQ(taken(), (Names{"root", "watched"}));
+  EXPECT_EQ(taken(), Names{});
+  watched.transform().SetParent(&b.transform());
+  a.transform().setPosition({5, 0, 0});
+  EXPECT_EQ(taken(), Names{"watched"}) << "the old parent has nothing watched below any more";
+  b.transform().setPosition({6, 0, 0});
+  EXPECT_EQ(taken(), Names{"b"});
+  EXPECT_EQ(b.transform().watchesBelow(), 1u);
+  EXPECT_EQ(root.transform().watchesBelow(), 0u);
+  {
+    eng::World other;
+    auto& there = other.CreateObject("there");
+    there.transform().Watch(0);
+    there.transform().setPosition({1, 1, 1});
+    b.transform().setPosition({7, 0, 0});
+    EXPECT_EQ(taken(), Names{"b"}) << "another world's moves stay for it";
+    eng::Transform::TakeMoves(other, moves);
+    EXPECT_EQ(moves, std::vector<eng::Transform*>{&there.transform()});
+    there.transform().setPosition({2, 2, 2});
+  }
+  EXPECT_EQ(taken(), Names{}) << "a freed transform leaves the list";
+  watched.transform().Unwatch();
+  EXPECT_EQ(watched.transform().watchKey(), -1);
+  b.transform().setPosition({8, 0, 0});
+  EXPECT_EQ(taken(), Names{});
 }
 
 namespace {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "PhysicsTestScene.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 
 using namespace eng;
@@ -175,4 +178,76 @@ TEST(Raycast, NearestHitIsTheFrontOfAllHitsInAClutteredScene) {
         EXPECT_EQ(hit.collider, all.front().collider);
         EXPECT_FLOAT_EQ(hit.distance, all.front().distance);
       }
+}
+
+// A query sees every collider where its hierarchy has put it since the last
+// query: moved by an ancestor (onto the ray's origin and off it again),
+// reparented, moved by its new parent, or gone.
+TEST(Raycast, SeesCollidersWhereTheirHierarchyPutThem) {
+  struct Case {
+    const char* name;
+    std::function<void(Scene&)> before, after;  // a query runs between them
+    const char* hit;
+    float distance;
+  };
+  const auto object = [](Scene& s, const char* name) { return &s.world.Find(name)->transform(); };
+  const auto nothing = [](Scene&) {};
+  const Case kCases[] = {
+      {"ParentMoved", nothing, [&](Scene& s) { object(s, "a")->setPosition({0, 0, 3}); }, "box", 8.5f},
+      {"GrandparentMoved", nothing, [&](Scene& s) { object(s, "root")->setPosition({0, 0, 3}); }, "box", 8.5f},
+      {"ParentMovedItOntoTheOrigin", nothing, [&](Scene& s) { object(s, "a")->setPosition({0, 0, -6}); }, "back", 40.5f},
+      {"ParentMovedItOffTheOrigin", [&](Scene& s) { object(s, "a")->setPosition({0, 0, -6}); },
+       [&](Scene& s) { object(s, "a")->setPosition({0, 0, 3}); }, "box", 8.5f},
+      {"ReparentedKeepingItsLocalPose", nothing, [&](Scene& s) { object(s, "box")->SetParent(object(s, "b"), false); },
+       "box", 25.5f},
+      {"NewParentMovedAfterAReparent", [&](Scene& s) { object(s, "box")->SetParent(object(s, "b")); },
+       [&](Scene& s) { object(s, "b")->setPosition({0, 0, 23}); }, "box", 8.5f},
+      {"OldParentMovedAfterAReparent", [&](Scene& s) { object(s, "box")->SetParent(object(s, "b")); },
+       [&](Scene& s) { object(s, "a")->setPosition({0, 0, 3}); }, "box", 5.5f},
+      {"MovedThenDestroyed", nothing,
+       [&](Scene& s) {
+         object(s, "a")->setPosition({0, 0, 3});
+         Destroy(s.world.Find("box"));
+         s.world.RunFrame(0.02f);
+       },
+       "back", 40.5f},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Scene s;
+    s.Box("back", {0, 0, 40}, {4, 4, 1});
+    GameObject& root = s.Object("root", {0, 0, 0});
+    s.Object("a", {0, 0, 0}, &root.transform());
+    s.Object("b", {0, 0, 20});
+    s.Box("box", {0, 0, 5}).transform().SetParent(object(s, "a"));
+    c.before(s);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, -1}, {0, 0, 1}, hit));
+    c.after(s);
+    ASSERT_TRUE(Physics::Raycast({0, 0, -1}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.gameObject->name(), c.hit);
+    EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+  }
+}
+
+// Each world's queries see the moves made in it, whatever the other world
+// queried in between.
+TEST(Raycast, EachWorldSeesItsOwnMoves) {
+  Scene first;
+  first.Box("box", {0, 0, 5});
+  Scene second;
+  second.Box("box", {0, 0, 5});
+  PhysicsWorld& one = first.world.System<PhysicsWorld>();
+  PhysicsWorld& two = second.world.System<PhysicsWorld>();
+  RaycastHit hit;
+  ASSERT_TRUE(one.Raycast({0, 0, 0}, {0, 0, 1}, &hit, Mathf::Infinity, Physics::kAllLayers,
+                          QueryTriggerInteraction::UseGlobal));
+  first.world.Find("box")->transform().setPosition({0, 0, 9});
+  second.world.Find("box")->transform().setPosition({0, 0, 7});
+  ASSERT_TRUE(two.Raycast({0, 0, 0}, {0, 0, 1}, &hit, Mathf::Infinity, Physics::kAllLayers,
+                          QueryTriggerInteraction::UseGlobal));
+  EXPECT_NEAR(hit.distance, 6.5f, 1e-3f);
+  ASSERT_TRUE(one.Raycast({0, 0, 0}, {0, 0, 1}, &hit, Mathf::Infinity, Physics::kAllLayers,
+                          QueryTriggerInteraction::UseGlobal));
+  EXPECT_NEAR(hit.distance, 8.5f, 1e-3f);
 }
