@@ -274,7 +274,7 @@ void Enemyreach::OnTriggerEnter(eng::Collider&) {
 
 void GangsterRun::OnTriggerExit(eng::Collider& other) {
   if (!IsPlayer(other)) return;
-  eng::Log::Write("Player Exit tag=" + other.tag());
+  eng::Log::Write({"Player Exit tag=", other.tag()});
   const int n = Numbered(name(), "Gangster", "_fight_Run");
   if (!n) return;
   eng::GameObject* f = Fighter(n);

@@ -1,5 +1,6 @@
 #include "combat/HitCounters.h"
 
+#include <charconv>
 #include <string>
 
 #include "combat/EnemySwitches.h"
@@ -49,7 +50,11 @@ HitKind KindOf(std::string_view own) {
   return HitKind::None;
 }
 
-void Logcount() { eng::Log::Write("Destroy Enemies=" + std::to_string(Destroycounter::count.get())); }
+void Logcount() {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, Destroycounter::count.get()).ptr;
+  eng::Log::Write({"Destroy Enemies=", std::string_view(digits, static_cast<size_t>(end - digits))});
+}
 }  // namespace
 
 bool DeadEnemy(const eng::GameObject* o) {
@@ -73,7 +78,7 @@ void GangstersHit_counter::OnCollisionEnter(const eng::Collision& collision) {
 }
 
 bool GangstersHit_counter::die() {
-  const std::string own = name();
+  const std::string& own = name();
   eng::GameObject* g = Gangster.get();
   const int gunman = Numbered(own, "Gangster", "_fire");
   if (gunman >= 1 && gunman <= 3) {

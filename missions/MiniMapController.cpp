@@ -30,11 +30,11 @@ void MiniMapController::RegisterMapObject(eng::GameObject* o, eng::Image* i) {
 void MiniMapController::RemoveMapObject(eng::GameObject* o) {
   if (!o) return;
   auto& list = mapObjects.ref();
-  const auto gone = std::stable_partition(list.begin(), list.end(),
-                                          [o](const MapObject& r) { return r.owner.get() != o; });
-  for (auto it = gone; it != list.end(); ++it)
-    if (eng::Image* icon = it->icon.get()) eng::Destroy(&icon->gameObject());
-  list.erase(gone, list.end());
+  const auto owned = [o](const MapObject& r) { return r.owner.get() == o; };
+  for (const MapObject& r : list)
+    if (owned(r))
+      if (eng::Image* icon = r.icon.get()) eng::Destroy(&icon->gameObject());
+  std::erase_if(list, owned);
 }
 
 void MiniMapController::Update() { DrawMapIcons(); }

@@ -1,5 +1,6 @@
 #include "shell/Missions.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/GameObject.h"
@@ -35,6 +36,7 @@ void Missions::Start() {
   if (text.empty()) return;
   mission1 = std::string(text);
   StopAllCoroutines();
+  missionTextMesh->text.reserve(std::max(mission1.size(), mission2.size()));  // typing adds to it
   missionTextMesh->gameObject().SetActive(true);
   isMissionTyping = false;
   StartCoroutine(typeText(mission1));

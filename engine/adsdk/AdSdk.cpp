@@ -8,6 +8,17 @@
 
 namespace eng {
 
+// Room up front for the events of a busy moment and their texts, so the
+// first ads after a level's end do not allocate.
+AdSdk::AdSdk(Trace& trace) : trace_(trace) {
+  constexpr size_t kSlots = 8, kText = 64;
+  detail_.reserve(2 * kText);
+  for (auto* list : {&pending_, &due_}) {
+    list->resize(kSlots);
+    for (Pending& p : *list) p.adUnit.reserve(kText);
+  }
+}
+
 void AdSdk::record(std::string_view op, std::string_view adUnit, std::initializer_list<std::string_view> detail) {
   detail_.clear();
   for (std::string_view piece : detail) detail_ += piece;

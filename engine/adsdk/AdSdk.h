@@ -29,7 +29,7 @@ struct AdCall {
 
 class AdSdk {
  public:
-  explicit AdSdk(Trace& trace) : trace_(trace) {}
+  explicit AdSdk(Trace& trace);
 
   // Requests.
   void Initialize(std::string_view adUnit);

@@ -21,19 +21,26 @@ int Animator::StringToHash(std::string_view name) {
 }
 
 Animator::Animator() {
+  params_.reserve(kParamRoom);
   state_.name.reserve(kNameRoom);
   previous_.reserve(kNameRoom);
 }
 
 Animator::Param& Animator::param(int id, Kind kind) {
-  Param& p = params_[id];
-  p.kind = kind;
-  return p;
+  for (NamedParam& n : params_)
+    if (n.id == id) {
+      n.value.kind = kind;
+      return n.value;
+    }
+  params_.push_back({id, Param{}});
+  params_.back().value.kind = kind;
+  return params_.back().value;
 }
 
 const Animator::Param* Animator::find(int id) const {
-  auto it = params_.find(id);
-  return it == params_.end() ? nullptr : &it->second;
+  for (const NamedParam& n : params_)
+    if (n.id == id) return &n.value;
+  return nullptr;
 }
 
 void Animator::SetBool(int id, bool value) { param(id, Kind::Bool).b = value; }

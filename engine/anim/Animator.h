@@ -15,7 +15,8 @@
 // clip keeps the time it was played at.
 //
 // An animator made with a scene sets aside room for state names of up to
-// kNameRoom bytes, so playing a state later allocates nothing.
+// kNameRoom bytes and for kParamRoom parameters, so playing a state or
+// setting a parameter later allocates nothing.
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -42,6 +43,7 @@ class Animator : public Component {
 
  public:
   static constexpr size_t kNameRoom = 32;
+  static constexpr size_t kParamRoom = 8;  // parameters set aside in a new animator
   Animator();
   Animator(const Animator&) = default;
   Animator& operator=(const Animator&) = default;
@@ -82,7 +84,7 @@ class Animator : public Component {
   int TriggerCount(std::string_view name) const { return TriggerCount(StringToHash(name)); }
   int TriggerCount(int id) const;
 
-  bool HasParameter(std::string_view name) const { return params_.count(StringToHash(name)) != 0; }
+  bool HasParameter(std::string_view name) const { return find(StringToHash(name)) != nullptr; }
 
   // Time argument of Play and CrossFade meaning "no time given".
   static constexpr float kKeepTime = -std::numeric_limits<float>::infinity();
@@ -133,7 +135,11 @@ class Animator : public Component {
     std::vector<AnimationEvent> events;
   };
 
-  std::unordered_map<int, Param> params_;
+  struct NamedParam {
+    int id;
+    Param value;
+  };
+  std::vector<NamedParam> params_;  // a few each: searched in the order first set
   std::unordered_map<int, StateClip> clips_;  // by state hash
   bool atStart_ = false;  // played and not advanced yet
   AnimatorStateInfo state_;

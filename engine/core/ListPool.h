@@ -3,6 +3,7 @@
 // switches another object on runs a switch pass inside a switch pass). Each
 // pass borrows a list, which is empty, and gives it back with its capacity
 // kept, so the passes of a steady game allocate nothing.
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -29,8 +30,13 @@ class ListPool {
   Lease Borrow() { return Lease(*this); }
 
  private:
+  static constexpr size_t kRoom = 64;
   std::vector<T> take() {
-    if (free_.empty()) return {};
+    if (free_.empty()) {
+      std::vector<T> list;
+      list.reserve(kRoom);  // a new list starts with room for a big pass
+      return list;
+    }
     std::vector<T> list = std::move(free_.back());
     free_.pop_back();
     return list;

@@ -36,6 +36,12 @@ World::World()
       routines_(clock_) {
   liveWorlds().push_back(this);
   g_current = this;
+  // Room up front for a busy level's updaters and timed destroys.
+  for (DispatchList& l : lists_) {
+    l.items.reserve(256);
+    l.pending.reserve(64);
+  }
+  delayedDestroy_.reserve(64);
   trace_.SetClock(&clock_.frame, &clock_.time);
   installLogSink(this);
   prefs_.SetWriteListener([this](const std::string& key, const std::string& type, const std::string& value) {

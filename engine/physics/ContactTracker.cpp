@@ -39,7 +39,14 @@ uint32_t ContactTracker::Heard(const Collider& c, const Rigidbody* body) {
   return bits;
 }
 
-ContactTracker::ContactTracker() = default;
+// Room for a busy level's pairs up front, so a new high in a level's
+// pair count does not allocate in the middle of play.
+ContactTracker::ContactTracker() {
+  constexpr size_t kRoom = 128;
+  for (auto* list : {&pairs_, &found_, &merged_, &ended_}) list->reserve(kRoom);
+  for (auto* list : {&foundAt_, &hint_, &entering_, &movedTo_}) list->reserve(2 * kRoom);
+  foundOrder_.reserve(kRoom);
+}
 ContactTracker::~ContactTracker() = default;
 
 void ContactTracker::BeginStep() {
