@@ -1,6 +1,5 @@
 #include "combat/HitCounters.h"
 
-#include <charconv>
 #include <string>
 
 #include "combat/EnemySwitches.h"
@@ -50,11 +49,7 @@ HitKind KindOf(std::string_view own) {
   return HitKind::None;
 }
 
-void Logcount() {
-  char digits[16];
-  const auto end = std::to_chars(digits, digits + sizeof digits, Destroycounter::count.get()).ptr;
-  eng::Log::Write({"Destroy Enemies=", std::string_view(digits, static_cast<size_t>(end - digits))});
-}
+void Logcount() { eng::Log::Write("Destroy Enemies=", Destroycounter::count.get()); }
 }  // namespace
 
 bool DeadEnemy(const eng::GameObject* o) {

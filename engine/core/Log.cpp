@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include <charconv>
+
 namespace eng {
 namespace {
 struct LogState {
@@ -11,6 +13,12 @@ LogState& capture() {
   return c;
 }
 }  // namespace
+
+void Log::Write(std::string_view label, int value) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  Write({label, std::string_view(digits, static_cast<size_t>(end - digits))});
+}
 
 void Log::Write(std::initializer_list<std::string_view> line) {
   LogState& c = capture();

@@ -23,6 +23,8 @@ class Log {
   static void Write(std::string_view line) { Write({line}); }
   // The line is the pieces joined.
   static void Write(std::initializer_list<std::string_view> line);
+  // The label followed by the value in decimal.
+  static void Write(std::string_view label, int value);
   struct NoStamp {};
   using Capture = TextRing<NoStamp>;
   static std::string_view LineAt(const Capture& c, size_t i) { return c.text(i); }
