@@ -10,6 +10,7 @@
 #include "engine/physics/ColliderGeometry.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsObjects.h"
+#include "engine/physics/RayShapes.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace eng {
@@ -24,23 +25,48 @@ namespace {
 using Candidate = PhysicsWorld::Candidate;
 
 struct RawHit {
-  const btCollisionObject* object;
-  int child;
+  int child;  // in the object's compound, or -1
   float fraction;
   Vector3 normal;
 };
 
-struct RayCollector : btCollisionWorld::RayResultCallback {
-  std::vector<RawHit>* out = nullptr;
-  bool needsCollision(btBroadphaseProxy*) const override { return true; }
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-    const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                           : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    out->push_back({r.m_collisionObject, child, static_cast<float>(r.m_hitFraction), fromBt(n)});
-    return m_closestHitFraction;  // keep collecting every hit
+// The ray against one of our shapes at a world pose, in the shape's frame.
+bool rayConvex(const btCollisionShape& s, const btTransform& pose, const btVector3& from, const btVector3& dir,
+               float length, RayShapeHit& hit) {
+  const btMatrix3x3& basis = pose.getBasis();
+  const LocalRay ray{fromBt((from - pose.getOrigin()) * basis), fromBt(dir * basis), length};
+  bool any = false;
+  switch (s.getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE:  // its half extents hold its margin
+      any = RayBox(ray, fromBt(static_cast<const btBoxShape&>(s).getHalfExtentsWithMargin()), hit);
+      break;
+    case SPHERE_SHAPE_PROXYTYPE: any = RaySphere(ray, static_cast<const btSphereShape&>(s).getRadius(), hit); break;
+    case CAPSULE_SHAPE_PROXYTYPE: {
+      const auto& c = static_cast<const btCapsuleShape&>(s);
+      any = RayCapsule(ray, c.getRadius(), c.getHalfHeight(), c.getUpAxis(), hit);
+      break;
+    }
+    default: break;
   }
-};
+  if (any) hit.normal = fromBt(basis * toBt(hit.normal));
+  return any;
+}
+
+// Every hit of the ray on an object's shape, or on each child of its compound.
+void rayObject(const btCollisionObject& o, const btVector3& from, const btVector3& dir, float length,
+               std::vector<RawHit>& out) {
+  const btCollisionShape& s = *o.getCollisionShape();
+  const btTransform& pose = o.getWorldTransform();
+  RayShapeHit hit;
+  if (!s.isCompound()) {
+    if (rayConvex(s, pose, from, dir, length, hit)) out.push_back({-1, hit.distance / length, hit.normal});
+    return;
+  }
+  const auto& cs = static_cast<const btCompoundShape&>(s);
+  for (int i = 0; i < cs.getNumChildShapes(); ++i)
+    if (rayConvex(*cs.getChildShape(i), pose * cs.getChildTransform(i), from, dir, length, hit))
+      out.push_back({i, hit.distance / length, hit.normal});
+}
 
 // The objects whose broadphase bounds a ray crosses, as Bullet's own ray
 // test finds them, that the ray enters within its length, each with where
@@ -90,8 +116,9 @@ struct BoundsCollector : btBroadphaseRayCallback {
   }
 };
 
-// How far past a shape's bounds Bullet's convex ray cast may still report a hit.
-constexpr float kBoundsSlack = 0.01f;
+// Rounding room: a hit on a shape is never before its bounds, but both are
+// measured in floats.
+constexpr float kBoundsSlack = 0.001f;
 
 bool gone(const Collider& c) { return c.destroyed() || c.gameObject().destroyed(); }
 
@@ -247,12 +274,8 @@ int PhysicsWorld::cast(const Vector3& origin, const Vector3& direction, std::vec
     });
   const bool hitTriggers = triggers == QueryTriggerInteraction::Collide ||
                            (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers_);
-  btTransform fromT = btTransform::getIdentity(), toT = btTransform::getIdentity();
-  fromT.setOrigin(from);
-  toT.setOrigin(to);
+  const btVector3 unit = toBt(dir);
   std::vector<RawHit>& raw = impl_->rawHits;
-  RayCollector cb;
-  cb.out = &raw;
   float best = Mathf::Infinity;
   const float slack = kBoundsSlack / length;
   // Whether a hit on the collider counts; a ray from inside it passes. An
@@ -274,10 +297,9 @@ int PhysicsWorld::cast(const Vector3& origin, const Vector3& direction, std::vec
                                          : nullptr;
     if (only && !counts(*only, synced)) continue;
     raw.clear();
-    btCollisionWorld::rayTestSingle(fromT, toT, r.object, r.object->getCollisionShape(), r.object->getWorldTransform(),
-                                    cb);
+    rayObject(*r.object, from, unit, length, raw);
     for (const auto& h : raw) {
-      Collider* c = o.colliderOf(*h.object, h.child);
+      Collider* c = o.colliderOf(*r.object, h.child);
       if (!c || (c != only && !counts(*c, nullptr))) continue;
       RaycastHit hit;
       hit.collider = c;
