@@ -135,6 +135,25 @@ TEST_F(NavScene, WalkersSteerAroundAgentsStandingInTheirWay) {
   EXPECT_LT(eng::Vector3::Distance(held.transform().position(), {0.2f, 0, 2.5f}), 0.3f);
 }
 
+// An agent standing still stays exactly where it is, frame after frame, yet
+// one set down overlapping it pushes it aside.
+TEST_F(NavScene, AnAgentAtRestStaysPutUntilAnotherOverlapsIt) {
+  Load(false);
+  eng::NavAgent& idle = AddAgent(w, {2, 0, 0});
+  w.RunFor(0.5, kDt);
+  const eng::Vector3 spot = idle.transform().position();
+  for (int i = 0; i < 60; ++i) {
+    w.RunFrame(kDt);
+    ASSERT_EQ(idle.transform().position(), spot);
+    ASSERT_EQ(idle.velocity(), eng::Vector3::zero());
+  }
+  ASSERT_TRUE(agent->Warp(spot + eng::Vector3{0.4f, 0, 0}));
+  w.RunFor(0.5, kDt);
+  const eng::Vector3 pushed = idle.transform().position() - spot;
+  EXPECT_LT(pushed.x, -0.1f);  // away from the newcomer
+  EXPECT_GT(eng::Vector3::Distance(pos(), idle.transform().position()), 0.9f);  // about two radii apart
+}
+
 // Moved by its transform every frame (as a script pushing it would), off the
 // mesh and back: placed where it is moved each time, then walks on.
 TEST_F(NavScene, MovedByItsTransformTheAgentIsPlacedThereAndWalksOn) {
