@@ -165,6 +165,7 @@ struct NavWorld::Impl {
     float reach = 0.0f;  // how far the agent may move in this update
   };
   std::vector<Rest> rest;
+  std::vector<dtCrowdAgent*> inUpdate;  // this frame's crowd agents, by slot order
 
   ~Impl() { Reset(); }
   void Reset() {
@@ -183,6 +184,8 @@ struct NavWorld::Impl {
     capacity = cap;
     inCrowd = 0;
     rest.assign(static_cast<size_t>(cap), Rest{});
+    inUpdate.clear();
+    inUpdate.reserve(static_cast<size_t>(cap));
     return crowd && crowd->init(cap, kMaxAgentRadius, mesh);
   }
   bool Resting(dtCrowdAgent& ag) const;
@@ -225,44 +228,39 @@ bool NavWorld::Impl::Resting(dtCrowdAgent& ag) const {
 // one update; once its surface move from its spot is known to return the
 // same spot, it sits out the following updates while it stays there.
 void NavWorld::Impl::SitOut(float dt) {
-  const int n = crowd->getAgentCount();
+  const int n = static_cast<int>(inUpdate.size());
   if (n > kMaxAgentsSittingOut) return;
+  dtCrowdAgent* const first = crowd->getEditableAgent(0);
   float widest = 0.0f;
-  for (int i = 0; i < n; ++i)
-    if (const dtCrowdAgent* ag = crowd->getAgent(i); ag->active) widest = std::max(widest, ag->params.radius);
+  for (const dtCrowdAgent* ag : inUpdate) widest = std::max(widest, ag->params.radius);
   // Bound on each agent's move before the crowd's last push apart: its
   // velocity after one step of acceleration, then three pushes, each at most
   // 0.35 of a pair's radii (or 0.01 of its desired speed when on top of one).
-  for (int i = 0; i < n; ++i) {
-    const dtCrowdAgent* ag = crowd->getAgent(i);
-    Rest& r = rest[static_cast<size_t>(i)];
-    r.watched = r.out = false;
-    if (!ag->active) continue;
+  for (const dtCrowdAgent* ag : inUpdate) {
     const dtCrowdAgentParams& p = ag->params;
     if (!(p.maxAcceleration >= 0.0f) || !(p.radius >= 0.0f)) return;
     const float speed = dtVlen(ag->vel) + p.maxAcceleration * dt;
     const float push = std::max(0.35f * (p.radius + widest), 0.01f * std::max(dtVlen(ag->dvel), p.maxSpeed));
-    r.reach = speed * dt + 3.0f * push;
+    rest[static_cast<size_t>(ag - first)].reach = speed * dt + 3.0f * push;
   }
-  for (int i = 0; i < n; ++i) {
-    dtCrowdAgent& ag = *crowd->getEditableAgent(i);
-    Rest& r = rest[static_cast<size_t>(i)];
-    if (!Resting(ag)) continue;
+  for (dtCrowdAgent* ag : inUpdate) {
+    Rest& r = rest[static_cast<size_t>(ag - first)];
+    if (!Resting(*ag)) continue;
     bool clear = true;
     for (int j = 0; j < n && clear; ++j) {
-      const dtCrowdAgent* other = crowd->getAgent(j);
-      if (j == i || !other->active) continue;
-      const float gap = (ag.params.radius + other->params.radius + rest[static_cast<size_t>(j)].reach) * 1.01f + 0.01f;
-      clear = dtVdist2DSqr(ag.npos, other->npos) > gap * gap;
+      const dtCrowdAgent* other = inUpdate[static_cast<size_t>(j)];
+      if (other == ag) continue;
+      const float gap = (ag->params.radius + other->params.radius + rest[static_cast<size_t>(other - first)].reach) * 1.01f + 0.01f;
+      clear = dtVdist2DSqr(ag->npos, other->npos) > gap * gap;
     }
     if (!clear) continue;
-    if (r.known && r.ref == ag.corridor.getFirstPoly() && std::memcmp(r.pos, ag.npos, sizeof r.pos) == 0) {
-      ag.state = DT_CROWDAGENT_STATE_INVALID;
-      ag.targetReplanTime += dt;  // as the update's path check does for walking agents
+    if (r.known && r.ref == ag->corridor.getFirstPoly() && std::memcmp(r.pos, ag->npos, sizeof r.pos) == 0) {
+      ag->state = DT_CROWDAGENT_STATE_INVALID;
+      ag->targetReplanTime += dt;  // as the update's path check does for walking agents
       r.out = true;
     } else {
-      r.ref = ag.corridor.getFirstPoly();
-      std::memcpy(r.pos, ag.npos, sizeof r.pos);
+      r.ref = ag->corridor.getFirstPoly();
+      std::memcpy(r.pos, ag->npos, sizeof r.pos);
       r.known = false;
       r.watched = true;
     }
@@ -272,19 +270,19 @@ void NavWorld::Impl::SitOut(float dt) {
 // After the crowd update: agents that sat out walk again; a watched agent
 // left on its polygon and spot makes that spot known.
 void NavWorld::Impl::Return() {
-  const int n = crowd->getAgentCount();
-  for (int i = 0; i < n; ++i) {
-    Rest& r = rest[static_cast<size_t>(i)];
+  dtCrowdAgent* const first = crowd->getEditableAgent(0);
+  for (dtCrowdAgent* ag : inUpdate) {
+    Rest& r = rest[static_cast<size_t>(ag - first)];
     if (r.out) {
-      crowd->getEditableAgent(i)->state = DT_CROWDAGENT_STATE_WALKING;
+      ag->state = DT_CROWDAGENT_STATE_WALKING;
     } else if (r.watched) {
-      const dtCrowdAgent* ag = crowd->getAgent(i);
       r.known = ag->targetState == DT_CROWDAGENT_TARGET_NONE && ag->corridor.getPathCount() == 1 &&
                 ag->corridor.getFirstPoly() == r.ref && std::memcmp(ag->npos, r.pos, sizeof r.pos) == 0 &&
                 std::memcmp(ag->corridor.getPos(), r.pos, sizeof r.pos) == 0;
     }
     r.watched = r.out = false;
   }
+  inUpdate.clear();
 }
 
 NavWorld::NavWorld(World& world) : world_(world), impl_(std::make_unique<Impl>()) {}
@@ -476,6 +474,8 @@ void NavWorld::FrameUpdate(float dt) {
     }
   }
   if (impl_->crowd && impl_->inCrowd > 0) {
+    for (NavAgent* a : agents_)
+      if (a->link_.crowd >= 0) impl_->inUpdate.push_back(impl_->crowd->getEditableAgent(a->link_.crowd));
     impl_->SitOut(dt);
     impl_->crowd->update(dt, nullptr);
     impl_->Return();
