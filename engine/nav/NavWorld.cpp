@@ -65,11 +65,10 @@ bool AvoidanceIdle(const dtCrowdAgent& ag, const dtCrowdAgentParams& p) {
 }
 
 // Sets a crowd agent down afresh at p on polygon ref, as the crowd's addAgent
-// does, in the slot it has.
+// does, in the slot it has; its collision boundary is left to the caller.
 void Reseat(dtCrowdAgent& ag, dtPolyRef ref, const Vector3& p, const dtCrowdAgentParams& params) {
   ag.params = params;
   ag.corridor.reset(ref, Raw(p));
-  ag.boundary.reset();
   ag.partial = false;
   ag.topologyOptTime = 0.0f;
   ag.targetReplanTime = 0.0f;
@@ -163,6 +162,15 @@ struct NavWorld::Impl {
     bool watched = false;
     bool out = false;
     float reach = 0.0f;  // how far the agent may move in this update
+    // Set down afresh, its collision boundary is owed: the one the crowd
+    // finds around that polygon and spot at the next update. It is found
+    // only when something will read it, as the agent is mostly set down
+    // again before then.
+    bool boundaryOwed = false;
+    bool boundaryDeferred = false;  // an update went by without it
+    dtPolyRef boundaryRef = 0;
+    float boundaryAt[3] = {};
+    float boundaryRange = 0.0f;
   };
   std::vector<Rest> rest;
   std::vector<dtCrowdAgent*> inUpdate;  // this frame's crowd agents, by slot order
@@ -188,6 +196,15 @@ struct NavWorld::Impl {
     inUpdate.reserve(static_cast<size_t>(cap));
     return crowd && crowd->init(cap, kMaxAgentRadius, mesh);
   }
+  void Seated(int slot, dtPolyRef ref, const Vector3& p) {
+    Rest& r = rest[static_cast<size_t>(slot)];
+    r.boundaryOwed = true;
+    r.boundaryDeferred = false;
+    r.boundaryRef = ref;
+    std::memcpy(r.boundaryAt, Raw(p), sizeof r.boundaryAt);
+  }
+  void Unseated(int slot) { rest[static_cast<size_t>(slot)].boundaryOwed = false; }
+  void SettleBoundaries();
   bool Resting(dtCrowdAgent& ag) const;
   void SitOut(float dt);
   void Return();
@@ -227,7 +244,31 @@ bool NavWorld::Impl::Resting(dtCrowdAgent& ag) const {
 // still sees them as neighbours. An agent at rest is first watched through
 // one update; once its surface move from its spot is known to return the
 // same spot, it sits out the following updates while it stays there.
+// Owed boundaries: one the coming update may read (the agent avoids
+// obstacles) is reset, so the update finds it as after a fresh set-down; one
+// an update already went by without is found now, as that update would have.
+// The rest wait: the coming update does not read them, and whatever it
+// finds for them itself is the same boundary.
+void NavWorld::Impl::SettleBoundaries() {
+  dtCrowdAgent* const first = crowd->getEditableAgent(0);
+  for (dtCrowdAgent* ag : inUpdate) {
+    Rest& r = rest[static_cast<size_t>(ag - first)];
+    if (!r.boundaryOwed) continue;
+    if (r.boundaryDeferred) {
+      ag->boundary.update(r.boundaryRef, r.boundaryAt, r.boundaryRange, query,
+                          crowd->getFilter(ag->params.queryFilterType));
+      r.boundaryOwed = false;
+    } else if (ag->params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE) {
+      ag->boundary.reset();
+      r.boundaryOwed = false;
+    } else {
+      r.boundaryRange = ag->params.collisionQueryRange;
+    }
+  }
+}
+
 void NavWorld::Impl::SitOut(float dt) {
+  SettleBoundaries();
   const int n = static_cast<int>(inUpdate.size());
   if (n > kMaxAgentsSittingOut) return;
   dtCrowdAgent* const first = crowd->getEditableAgent(0);
@@ -245,7 +286,7 @@ void NavWorld::Impl::SitOut(float dt) {
   }
   for (dtCrowdAgent* ag : inUpdate) {
     Rest& r = rest[static_cast<size_t>(ag - first)];
-    if (!Resting(*ag)) continue;
+    if (r.boundaryOwed || !Resting(*ag)) continue;
     bool clear = true;
     for (int j = 0; j < n && clear; ++j) {
       const dtCrowdAgent* other = inUpdate[static_cast<size_t>(j)];
@@ -273,6 +314,7 @@ void NavWorld::Impl::Return() {
   dtCrowdAgent* const first = crowd->getEditableAgent(0);
   for (dtCrowdAgent* ag : inUpdate) {
     Rest& r = rest[static_cast<size_t>(ag - first)];
+    if (r.boundaryOwed) r.boundaryDeferred = true;
     if (r.out) {
       ag->state = DT_CROWDAGENT_STATE_WALKING;
     } else if (r.watched) {
@@ -380,6 +422,7 @@ void NavWorld::Unregister(NavAgent& agent) {
   if (agent.link_.world != this || slot < 0) return;
   if (agent.link_.crowd >= 0 && impl_->crowd) {
     impl_->crowd->removeAgent(agent.link_.crowd);
+    impl_->Unseated(agent.link_.crowd);
     --impl_->inCrowd;
   }
   agents_[slot] = agents_.back();
@@ -409,10 +452,12 @@ void NavWorld::Place(NavAgent& agent) {
     if (!impl_->Nearest(feet, half, ref, onMesh)) {
       if (seat >= 0) {
         impl_->crowd->removeAgent(seat);
+        impl_->Unseated(seat);
         --impl_->inCrowd;
       }
     } else if (seat >= 0) {
       Reseat(*impl_->crowd->getEditableAgent(seat), ref, onMesh, ParamsOf(agent));
+      impl_->Seated(seat, ref, onMesh);
       link.crowd = seat;
     } else {
       if (impl_->inCrowd >= impl_->capacity) {  // full: a crowd twice the size, everyone placed again
@@ -422,6 +467,7 @@ void NavWorld::Place(NavAgent& agent) {
       }
       const dtCrowdAgentParams params = ParamsOf(agent);
       link.crowd = impl_->crowd->addAgent(Raw(onMesh), &params);
+      if (link.crowd >= 0) impl_->Unseated(link.crowd);
       if (link.crowd >= 0) ++impl_->inCrowd;
     }
   }
