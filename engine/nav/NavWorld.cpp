@@ -239,11 +239,6 @@ bool NavWorld::Impl::Resting(dtCrowdAgent& ag) const {
          ag.boundary.isValid(query, crowd->getFilter(p.queryFilterType));
 }
 
-// Takes resting agents out of the coming crowd update where that provably
-// changes nothing: the crowd would leave them where they are. The update
-// still sees them as neighbours. An agent at rest is first watched through
-// one update; once its surface move from its spot is known to return the
-// same spot, it sits out the following updates while it stays there.
 // Owed boundaries: one the coming update may read (the agent avoids
 // obstacles) is reset, so the update finds it as after a fresh set-down; one
 // an update already went by without is found now, as that update would have.
@@ -267,6 +262,11 @@ void NavWorld::Impl::SettleBoundaries() {
   }
 }
 
+// Takes resting agents out of the coming crowd update where that provably
+// changes nothing: the crowd would leave them where they are. The update
+// still sees them as neighbours. An agent at rest is first watched through
+// one update; once its surface move from its spot is known to return the
+// same spot, it sits out the following updates while it stays there.
 void NavWorld::Impl::SitOut(float dt) {
   SettleBoundaries();
   const int n = static_cast<int>(inUpdate.size());
@@ -291,7 +291,8 @@ void NavWorld::Impl::SitOut(float dt) {
     for (int j = 0; j < n && clear; ++j) {
       const dtCrowdAgent* other = inUpdate[static_cast<size_t>(j)];
       if (other == ag) continue;
-      const float gap = (ag->params.radius + other->params.radius + rest[static_cast<size_t>(other - first)].reach) * 1.01f + 0.01f;
+      const float reach = rest[static_cast<size_t>(other - first)].reach;
+      const float gap = (ag->params.radius + other->params.radius + reach) * 1.01f + 0.01f;
       clear = dtVdist2DSqr(ag->npos, other->npos) > gap * gap;
     }
     if (!clear) continue;
