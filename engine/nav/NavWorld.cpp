@@ -1,11 +1,14 @@
 #include "engine/nav/NavWorld.h"
 
 #include <DetourAlloc.h>
+#include <DetourCommon.h>
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/GameObject.h"
@@ -22,6 +25,8 @@ namespace {
 constexpr int kMinCrowd = 64;
 constexpr float kMaxAgentRadius = 2.0f;
 constexpr float kArriveDistance = 0.05f;
+// Crowds larger than this skip the check for agents sitting an update out.
+constexpr int kMaxAgentsSittingOut = 128;
 // Search boxes (half sizes) for finding the mesh under an agent or a goal.
 constexpr float kNearTarget[3] = {2.0f, 4.0f, 2.0f};
 constexpr float kFarTarget[3] = {10.0f, 20.0f, 10.0f};
@@ -60,11 +65,10 @@ bool AvoidanceIdle(const dtCrowdAgent& ag, const dtCrowdAgentParams& p) {
 }
 
 // Sets a crowd agent down afresh at p on polygon ref, as the crowd's addAgent
-// does, in the slot it has.
+// does, in the slot it has; its collision boundary is left to the caller.
 void Reseat(dtCrowdAgent& ag, dtPolyRef ref, const Vector3& p, const dtCrowdAgentParams& params) {
   ag.params = params;
   ag.corridor.reset(ref, Raw(p));
-  ag.boundary.reset();
   ag.partial = false;
   ag.topologyOptTime = 0.0f;
   ag.targetReplanTime = 0.0f;
@@ -101,6 +105,44 @@ NavBox BoxOf(const Collider& c, bool walkable) {
   return box;
 }
 
+// Detour's findNearestPoly, scoring the polygons the same way in the same
+// order, but it stops at the first one scored 0 (the point stands on it
+// within climb height): no later polygon can score lower.
+struct NearestPoly final : dtPolyQuery {
+  NearestPoly(const dtNavMeshQuery& q, const float* c) : query(q), center(c) {}
+  void process(const dtMeshTile* tile, dtPoly**, dtPolyRef* refs, int count) override {
+    for (int i = 0; i < count && best > 0.0f; ++i) {
+      float closest[3];
+      bool over = false;
+      query.closestPointOnPoly(refs[i], center, closest, &over);
+      float diff[3];
+      dtVsub(diff, center, closest);
+      float d;
+      if (over) {
+        d = dtAbs(diff[1]) - tile->header->walkableClimb;
+        d = d > 0 ? d * d : 0;
+      } else {
+        d = dtVlenSqr(diff);
+      }
+      if (d < best) {
+        dtVcopy(point, closest);
+        best = d;
+        ref = refs[i];
+      }
+    }
+  }
+  const dtNavMeshQuery& query;
+  const float* center;
+  float best = FLT_MAX;
+  dtPolyRef ref = 0;
+  float point[3] = {};
+};
+
+bool ZeroBits(const float* v) {
+  static constexpr float kZero[3] = {};
+  return std::memcmp(v, kZero, sizeof kZero) == 0;
+}
+
 }  // namespace
 
 struct NavWorld::Impl {
@@ -110,6 +152,28 @@ struct NavWorld::Impl {
   dtQueryFilter filter;
   int capacity = 0;
   int inCrowd = 0;
+  // Per crowd slot: a polygon and position the crowd's update is known to
+  // leave as they are (its surface move from there to there returned them),
+  // and whether the agent sits this update out or is being watched for that.
+  struct Rest {
+    dtPolyRef ref = 0;
+    float pos[3] = {};
+    bool known = false;
+    bool watched = false;
+    bool out = false;
+    float reach = 0.0f;  // how far the agent may move in this update
+    // Set down afresh, its collision boundary is owed: the one the crowd
+    // finds around that polygon and spot at the next update. It is found
+    // only when something will read it, as the agent is mostly set down
+    // again before then.
+    bool boundaryOwed = false;
+    bool boundaryDeferred = false;  // an update went by without it
+    dtPolyRef boundaryRef = 0;
+    float boundaryAt[3] = {};
+    float boundaryRange = 0.0f;
+  };
+  std::vector<Rest> rest;
+  std::vector<dtCrowdAgent*> inUpdate;  // this frame's crowd agents, by slot order
 
   ~Impl() { Reset(); }
   void Reset() {
@@ -127,18 +191,142 @@ struct NavWorld::Impl {
     crowd = dtAllocCrowd();
     capacity = cap;
     inCrowd = 0;
+    rest.assign(static_cast<size_t>(cap), Rest{});
+    inUpdate.clear();
+    inUpdate.reserve(static_cast<size_t>(cap));
     return crowd && crowd->init(cap, kMaxAgentRadius, mesh);
   }
+  void Seated(int slot, dtPolyRef ref, const Vector3& p) {
+    Rest& r = rest[static_cast<size_t>(slot)];
+    r.boundaryOwed = true;
+    r.boundaryDeferred = false;
+    r.boundaryRef = ref;
+    std::memcpy(r.boundaryAt, Raw(p), sizeof r.boundaryAt);
+  }
+  void Unseated(int slot) { rest[static_cast<size_t>(slot)].boundaryOwed = false; }
+  void SettleBoundaries();
+  bool Resting(dtCrowdAgent& ag) const;
+  void SitOut(float dt);
+  void Return();
   // Nearest polygon to p inside the half box; false when there is none.
   bool Nearest(const Vector3& p, const float* half, dtPolyRef& ref, Vector3& out) const {
     if (!query) return false;
-    float nearest[3];
-    ref = 0;
-    if (dtStatusFailed(query->findNearestPoly(Raw(p), half, &filter, &ref, nearest)) || ref == 0) return false;
-    out = FromRaw(nearest);
+    NearestPoly nearest(*query, Raw(p));
+    if (dtStatusFailed(query->queryPolygons(Raw(p), half, &filter, &nearest)) || nearest.ref == 0) return false;
+    ref = nearest.ref;
+    out = FromRaw(nearest.point);
     return true;
   }
 };
+
+// True when the crowd's update can do nothing to the agent but refresh its
+// neighbour list and replan clock, given no other agent comes near enough to
+// push it: no target, at rest with zero desired and avoided velocity and no
+// avoidance, its corridor one polygon at its position, its collision boundary
+// not due for a refresh.
+bool NavWorld::Impl::Resting(dtCrowdAgent& ag) const {
+  const dtCrowdAgentParams& p = ag.params;
+  if (!ag.active || ag.state != DT_CROWDAGENT_STATE_WALKING || ag.targetState != DT_CROWDAGENT_TARGET_NONE ||
+      ag.partial)
+    return false;
+  if (ag.corridor.getPathCount() != 1 || std::memcmp(ag.corridor.getPos(), ag.npos, sizeof ag.npos) != 0) return false;
+  if (!ZeroBits(ag.vel) || std::memcmp(ag.nvel, ag.dvel, sizeof ag.dvel) != 0 || ag.dvel[0] != 0.0f ||
+      ag.dvel[1] != 0.0f || ag.dvel[2] != 0.0f)
+    return false;
+  if ((p.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE) || !(p.maxAcceleration >= 0.0f)) return false;
+  const float refresh = p.collisionQueryRange * 0.25f;
+  return dtVdist2DSqr(ag.npos, ag.boundary.getCenter()) < 0.5f * refresh * refresh &&
+         ag.boundary.isValid(query, crowd->getFilter(p.queryFilterType));
+}
+
+// Owed boundaries: one the coming update may read (the agent avoids
+// obstacles) is reset, so the update finds it as after a fresh set-down; one
+// an update already went by without is found now, as that update would have.
+// The rest wait: the coming update does not read them, and whatever it
+// finds for them itself is the same boundary.
+void NavWorld::Impl::SettleBoundaries() {
+  dtCrowdAgent* const first = crowd->getEditableAgent(0);
+  for (dtCrowdAgent* ag : inUpdate) {
+    Rest& r = rest[static_cast<size_t>(ag - first)];
+    if (!r.boundaryOwed) continue;
+    if (r.boundaryDeferred) {
+      ag->boundary.update(r.boundaryRef, r.boundaryAt, r.boundaryRange, query,
+                          crowd->getFilter(ag->params.queryFilterType));
+      r.boundaryOwed = false;
+    } else if (ag->params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE) {
+      ag->boundary.reset();
+      r.boundaryOwed = false;
+    } else {
+      r.boundaryRange = ag->params.collisionQueryRange;
+    }
+  }
+}
+
+// Takes resting agents out of the coming crowd update where that provably
+// changes nothing: the crowd would leave them where they are. The update
+// still sees them as neighbours. An agent at rest is first watched through
+// one update; once its surface move from its spot is known to return the
+// same spot, it sits out the following updates while it stays there.
+void NavWorld::Impl::SitOut(float dt) {
+  SettleBoundaries();
+  const int n = static_cast<int>(inUpdate.size());
+  if (n > kMaxAgentsSittingOut) return;
+  dtCrowdAgent* const first = crowd->getEditableAgent(0);
+  float widest = 0.0f;
+  for (const dtCrowdAgent* ag : inUpdate) widest = std::max(widest, ag->params.radius);
+  // Bound on each agent's move before the crowd's last push apart: its
+  // velocity after one step of acceleration, then three pushes, each at most
+  // 0.35 of a pair's radii (or 0.01 of its desired speed when on top of one).
+  for (const dtCrowdAgent* ag : inUpdate) {
+    const dtCrowdAgentParams& p = ag->params;
+    if (!(p.maxAcceleration >= 0.0f) || !(p.radius >= 0.0f)) return;
+    const float speed = dtVlen(ag->vel) + p.maxAcceleration * dt;
+    const float push = std::max(0.35f * (p.radius + widest), 0.01f * std::max(dtVlen(ag->dvel), p.maxSpeed));
+    rest[static_cast<size_t>(ag - first)].reach = speed * dt + 3.0f * push;
+  }
+  for (dtCrowdAgent* ag : inUpdate) {
+    Rest& r = rest[static_cast<size_t>(ag - first)];
+    if (r.boundaryOwed || !Resting(*ag)) continue;
+    bool clear = true;
+    for (int j = 0; j < n && clear; ++j) {
+      const dtCrowdAgent* other = inUpdate[static_cast<size_t>(j)];
+      if (other == ag) continue;
+      const float reach = rest[static_cast<size_t>(other - first)].reach;
+      const float gap = (ag->params.radius + other->params.radius + reach) * 1.01f + 0.01f;
+      clear = dtVdist2DSqr(ag->npos, other->npos) > gap * gap;
+    }
+    if (!clear) continue;
+    if (r.known && r.ref == ag->corridor.getFirstPoly() && std::memcmp(r.pos, ag->npos, sizeof r.pos) == 0) {
+      ag->state = DT_CROWDAGENT_STATE_INVALID;
+      ag->targetReplanTime += dt;  // as the update's path check does for walking agents
+      r.out = true;
+    } else {
+      r.ref = ag->corridor.getFirstPoly();
+      std::memcpy(r.pos, ag->npos, sizeof r.pos);
+      r.known = false;
+      r.watched = true;
+    }
+  }
+}
+
+// After the crowd update: agents that sat out walk again; a watched agent
+// left on its polygon and spot makes that spot known.
+void NavWorld::Impl::Return() {
+  dtCrowdAgent* const first = crowd->getEditableAgent(0);
+  for (dtCrowdAgent* ag : inUpdate) {
+    Rest& r = rest[static_cast<size_t>(ag - first)];
+    if (r.boundaryOwed) r.boundaryDeferred = true;
+    if (r.out) {
+      ag->state = DT_CROWDAGENT_STATE_WALKING;
+    } else if (r.watched) {
+      r.known = ag->targetState == DT_CROWDAGENT_TARGET_NONE && ag->corridor.getPathCount() == 1 &&
+                ag->corridor.getFirstPoly() == r.ref && std::memcmp(ag->npos, r.pos, sizeof r.pos) == 0 &&
+                std::memcmp(ag->corridor.getPos(), r.pos, sizeof r.pos) == 0;
+    }
+    r.watched = r.out = false;
+  }
+  inUpdate.clear();
+}
 
 NavWorld::NavWorld(World& world) : world_(world), impl_(std::make_unique<Impl>()) {}
 
@@ -235,6 +423,7 @@ void NavWorld::Unregister(NavAgent& agent) {
   if (agent.link_.world != this || slot < 0) return;
   if (agent.link_.crowd >= 0 && impl_->crowd) {
     impl_->crowd->removeAgent(agent.link_.crowd);
+    impl_->Unseated(agent.link_.crowd);
     --impl_->inCrowd;
   }
   agents_[slot] = agents_.back();
@@ -264,10 +453,12 @@ void NavWorld::Place(NavAgent& agent) {
     if (!impl_->Nearest(feet, half, ref, onMesh)) {
       if (seat >= 0) {
         impl_->crowd->removeAgent(seat);
+        impl_->Unseated(seat);
         --impl_->inCrowd;
       }
     } else if (seat >= 0) {
       Reseat(*impl_->crowd->getEditableAgent(seat), ref, onMesh, ParamsOf(agent));
+      impl_->Seated(seat, ref, onMesh);
       link.crowd = seat;
     } else {
       if (impl_->inCrowd >= impl_->capacity) {  // full: a crowd twice the size, everyone placed again
@@ -277,6 +468,7 @@ void NavWorld::Place(NavAgent& agent) {
       }
       const dtCrowdAgentParams params = ParamsOf(agent);
       link.crowd = impl_->crowd->addAgent(Raw(onMesh), &params);
+      if (link.crowd >= 0) impl_->Unseated(link.crowd);
       if (link.crowd >= 0) ++impl_->inCrowd;
     }
   }
@@ -329,7 +521,11 @@ void NavWorld::FrameUpdate(float dt) {
     }
   }
   if (impl_->crowd && impl_->inCrowd > 0) {
+    for (NavAgent* a : agents_)
+      if (a->link_.crowd >= 0) impl_->inUpdate.push_back(impl_->crowd->getEditableAgent(a->link_.crowd));
+    impl_->SitOut(dt);
     impl_->crowd->update(dt, nullptr);
+    impl_->Return();
     for (NavAgent* a : agents_)
       if (a->link_.crowd >= 0) readBack(*a, dt);
   }

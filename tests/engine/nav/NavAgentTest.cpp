@@ -135,6 +135,45 @@ TEST_F(NavScene, WalkersSteerAroundAgentsStandingInTheirWay) {
   EXPECT_LT(eng::Vector3::Distance(held.transform().position(), {0.2f, 0, 2.5f}), 0.3f);
 }
 
+// Pushed along the wall by its transform for a while (placed afresh every
+// frame), then sent across it: it still keeps out of the wall.
+TEST_F(NavScene, MovedAlongTheWallByItsTransformItThenWalksRoundIt) {
+  Load(true);
+  const eng::Bounds wall = w.Find("wall")->GetComponent<eng::BoxCollider>()->bounds();
+  for (int i = 0; i < 20; ++i) {
+    agent->transform().setPosition({-2.0f + 0.2f * static_cast<float>(i), 0, -1.2f});
+    w.RunFrame(kDt);
+  }
+  ASSERT_TRUE(agent->SetDestination({0, 0, 6}));
+  bool entered = false;
+  for (int i = 0; i < 30 * 20 && eng::Vector3::Distance(pos(), {0, pos().y, 6}) > 0.2f; ++i) {
+    w.RunFrame(kDt);
+    entered = entered || wall.Contains({pos().x, 1.0f, pos().z});
+  }
+  EXPECT_FALSE(entered);
+  EXPECT_NEAR(pos().x, 0.0f, 0.2f);
+  EXPECT_NEAR(pos().z, 6.0f, 0.2f);
+}
+
+// An agent standing still stays exactly where it is, frame after frame, yet
+// one set down overlapping it pushes it aside.
+TEST_F(NavScene, AnAgentAtRestStaysPutUntilAnotherOverlapsIt) {
+  Load(false);
+  eng::NavAgent& idle = AddAgent(w, {2, 0, 0});
+  w.RunFor(0.5, kDt);
+  const eng::Vector3 spot = idle.transform().position();
+  for (int i = 0; i < 60; ++i) {
+    w.RunFrame(kDt);
+    ASSERT_EQ(idle.transform().position(), spot);
+    ASSERT_EQ(idle.velocity(), eng::Vector3::zero());
+  }
+  ASSERT_TRUE(agent->Warp(spot + eng::Vector3{0.4f, 0, 0}));
+  w.RunFor(0.5, kDt);
+  const eng::Vector3 pushed = idle.transform().position() - spot;
+  EXPECT_LT(pushed.x, -0.1f);  // away from the newcomer
+  EXPECT_GT(eng::Vector3::Distance(pos(), idle.transform().position()), 0.9f);  // about two radii apart
+}
+
 // Moved by its transform every frame (as a script pushing it would), off the
 // mesh and back: placed where it is moved each time, then walks on.
 TEST_F(NavScene, MovedByItsTransformTheAgentIsPlacedThereAndWalksOn) {
