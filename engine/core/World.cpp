@@ -55,6 +55,7 @@ World::~World() {
   unloadScene();
   routines_.Clear();
   prefs_.Flush();
+  systemsByKind_.clear();
   systems_.clear();
   auto& all = liveWorlds();
   all.erase(std::remove(all.begin(), all.end(), this), all.end());
@@ -63,6 +64,11 @@ World::~World() {
 }
 
 World* World::Current() { return g_current; }
+
+size_t World::nextSystemKind() {
+  static size_t count = 0;
+  return count++;
+}
 
 World& World::Get() {
   if (!g_current) throw MissingReference("no world is running");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CoreTestSupport.h"
+#include "engine/core/ComponentCache.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/physics/Collider.h"
@@ -507,4 +508,28 @@ TEST_F(ObjectTest, AReplayedLevelsCopiesAllocateNothingFromItsFirstFrame) {
   ASSERT_NE(gun->before.get(), nullptr);
   EXPECT_EQ(world.Find("A shot whose name is well past any short buffer(Clone)"), gun->before.get());
   EXPECT_EQ(world.FindAllWithTag("A tag well past any short-string buffer").size(), 2u);
+}
+
+TEST_F(ObjectTest, ComponentCacheHandsBackWhatGetComponentFinds) {
+  auto& a = world.CreateObject("a");
+  auto& b = world.CreateObject("b");
+  eng::ComponentCache<Recorder> cache;
+  auto same = [&](eng::GameObject& o, const char* step) {
+    EXPECT_EQ(cache.Get(o), o.GetComponent<Recorder>()) << step;
+  };
+  same(a, "none yet");
+  auto* first = a.AddComponent<Recorder>();
+  same(a, "added after a miss");
+  a.AddComponent<Recorder>();
+  EXPECT_EQ(cache.Get(a), first) << "a later one does not take over";
+  b.AddComponent<Recorder>();
+  same(b, "another object");
+  same(a, "back to the first object");
+  eng::Destroy(first);
+  same(a, "the found one is being destroyed");
+  world.RunFrame(kFrame);
+  same(a, "the found one is gone");
+  eng::Destroy(&a);
+  world.RunFrame(kFrame);
+  same(b, "its object is gone");
 }
