@@ -77,6 +77,13 @@ void Transform::TakeMoves(const World& world, std::vector<Transform*>& out) {
   moved.resize(kept);
 }
 
+Transform::Pose Transform::worldPose() const {
+  if (!parent_) return {localPosition_, localRotation_, localScale_};
+  const Pose p = parent_->worldPose();
+  return {p.position + p.rotation * Vector3::Scale(p.scale, localPosition_), p.rotation * localRotation_,
+          Vector3::Scale(p.scale, localScale_)};
+}
+
 Vector3 Transform::position() const {
   if (!parent_) return localPosition_;
   return parent_->TransformPoint(localPosition_);
@@ -123,12 +130,14 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
-  return position() + rotation() * Vector3::Scale(lossyScale(), p);
+  const Pose w = worldPose();
+  return w.position + w.rotation * Vector3::Scale(w.scale, p);
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
-  Vector3 local = rotation().Inverse() * (p - position());
-  Vector3 s = lossyScale();
+  const Pose w = worldPose();
+  Vector3 local = w.rotation.Inverse() * (p - w.position);
+  Vector3 s = w.scale;
   return {local.x * safeInverse(s.x), local.y * safeInverse(s.y), local.z * safeInverse(s.z)};
 }
 

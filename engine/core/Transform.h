@@ -107,6 +107,14 @@ class Transform : public Object {
 
  private:
   friend class World;
+  // World position, rotation and scale in one walk up the parents, each as
+  // position(), rotation() and lossyScale() compose it.
+  struct Pose {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+  };
+  Pose worldPose() const;
   void touched() {
     version_ = ++poseVersion_;
     reportIfWatched();
