@@ -34,6 +34,7 @@ bool refused(const V& v, const char* what, const GameObject& owner) {
 }  // namespace
 
 uint64_t Transform::poseVersion_ = 0;
+uint64_t Transform::linkEpoch_ = 0;
 
 Transform::~Transform() {
   if (moveReported_) std::erase(movedList(), this);
@@ -79,14 +80,21 @@ void Transform::TakeMoves(const World& world, std::vector<Transform*>& out) {
 
 Transform::Pose Transform::worldPose() const {
   if (!parent_) return {localPosition_, localRotation_, localScale_};
+  // Every pose change hands out a new highest version, so an equal version
+  // means nothing on the way up moved.
+  const uint64_t v = version();
+  if (v == worldPoseVersion_ && worldPoseEpoch_ == linkEpoch_) return worldPose_;
   const Pose p = parent_->worldPose();
-  return {p.position + p.rotation * Vector3::Scale(p.scale, localPosition_), p.rotation * localRotation_,
-          Vector3::Scale(p.scale, localScale_)};
+  worldPose_ = {p.position + p.rotation * Vector3::Scale(p.scale, localPosition_), p.rotation * localRotation_,
+                Vector3::Scale(p.scale, localScale_)};
+  worldPoseVersion_ = v;
+  worldPoseEpoch_ = linkEpoch_;
+  return worldPose_;
 }
 
 Vector3 Transform::position() const {
   if (!parent_) return localPosition_;
-  return parent_->TransformPoint(localPosition_);
+  return worldPose().position;
 }
 
 void Transform::setPosition(const Vector3& p) {
@@ -97,7 +105,7 @@ void Transform::setPosition(const Vector3& p) {
 
 Quaternion Transform::rotation() const {
   if (!parent_) return localRotation_;
-  return parent_->rotation() * localRotation_;
+  return worldPose().rotation;
 }
 
 void Transform::setRotation(const Quaternion& q) {
@@ -126,7 +134,7 @@ void Transform::setLocalScale(const Vector3& s) {
 
 Vector3 Transform::lossyScale() const {
   if (!parent_) return localScale_;
-  return Vector3::Scale(parent_->lossyScale(), localScale_);
+  return worldPose().scale;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
@@ -178,6 +186,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (watchesBelow_ != 0) parent_->addWatchesUp(-static_cast<int64_t>(watchesBelow_));
   }
   parent_ = parent;
+  relinked();
   if (parent_) {
     parent_->children_.push_back(this);
     if (watchesBelow_ != 0) parent_->addWatchesUp(watchesBelow_);

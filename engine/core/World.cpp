@@ -317,6 +317,7 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
   indexAdd(byTag_, o.tag_, o);
   if (parent) {
     o.transform_.parent_ = parent;
+    Transform::relinked();
     parent->children_.push_back(&o.transform_);
   }
   o.activeInHierarchy_ = o.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
@@ -622,6 +623,7 @@ void World::release() {
       sib.erase(std::remove(sib.begin(), sib.end(), &t), sib.end());
     }
     t.parent_ = nullptr;
+    Transform::relinked();
     for (Transform* child : t.children_)
       if (!child->gameObject().gone_) {
         child->parent_ = nullptr;  // parented here after the take-down
