@@ -24,11 +24,16 @@ bool finite(const Quaternion& q) {
   return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
 }
 
+[[gnu::cold, gnu::noinline]] void logRefused(const char* what, const GameObject& owner) {
+  Log::Write("Transform: refused a non-finite " + std::string(what) + " on " + owner.name());
+}
+
 // True (and a log line) when a pose value is not finite.
 template <class V>
-bool refused(const V& v, const char* what, const GameObject& owner) {
-  if (finite(v)) return false;
-  Log::Write("Transform: refused a non-finite " + std::string(what) + " on " + owner.name());
+inline bool refused(const V& v, const char* what, const GameObject& owner) {
+  if (finite(v)) [[likely]]
+    return false;
+  logRefused(what, owner);
   return true;
 }
 }  // namespace
