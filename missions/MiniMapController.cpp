@@ -42,7 +42,7 @@ void MiniMapController::Update() { DrawMapIcons(); }
 void MiniMapController::DrawMapIcons() {
   eng::Transform* player = playerpos.get();
   eng::Camera* cam = mapcamera.get();
-  auto* rect = GetComponent<eng::RectTransform>();
+  auto* rect = rect_.Get(gameObject());
   if (!player || !cam || !rect) return;
   eng::Vector3 corners[4];
   rect->GetWorldCorners(corners);

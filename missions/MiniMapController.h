@@ -16,12 +16,14 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCache.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 struct MapObject {
   eng::Ref<eng::Image> icon;
@@ -46,4 +48,7 @@ class MiniMapController : public eng::Component {
   void Registermap() {}
 
   static constexpr float kShowDistance = 3000.0f;
+
+ private:
+  eng::ComponentCache<eng::RectTransform> rect_;
 };

@@ -20,13 +20,15 @@ bool IsTraffic(const eng::Collider& c) { return c.CompareTag("traffic") || c.Com
 void TrafficCollision::Start() { once = true; }
 
 void TrafficCollision::pause() {
-  if (auto* mover = GetComponent<eng::PathMover>()) mover->Pause();
+  if (auto* mover = mover_.Get(gameObject())) mover->Pause();
 }
 
 void TrafficCollision::resume() {
-  if (auto* mover = GetComponent<eng::PathMover>()) mover->Resume();
+  if (auto* mover = mover_.Get(gameObject())) mover->Resume();
+  // Rotate({kTyreStep, 0, 0}) about the tyre's own axes, with the turn made once.
+  static const eng::Quaternion turn = eng::Quaternion::Euler(kTyreStep, 0.0f, 0.0f);
   for (const eng::Ref<eng::Transform>& t : tyres)
-    if (t) t->Rotate({kTyreStep, 0.0f, 0.0f});
+    if (t) t->setLocalRotation(t->localRotation() * turn);
 }
 
 void TrafficCollision::Update() {

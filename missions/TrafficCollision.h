@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCache.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
+#include "engine/path/PathMover.h"
 #include "engine/physics/RaycastHit.h"
 
 class TrafficCollision : public eng::Component {
@@ -41,4 +43,5 @@ class TrafficCollision : public eng::Component {
   void pause();
   void resume();
   eng::Routine bumpWait();
+  eng::ComponentCache<eng::PathMover> mover_;
 };

@@ -38,7 +38,7 @@ void ThirdPersonOrbitCam::LateUpdate() {
 
   targetPivotOffset = pivotOffset;
   targetCamOffset = camOffset;
-  eng::Camera& camera = eng::Require(GetComponent<eng::Camera>(), "no camera on the orbit camera");
+  eng::Camera& camera = eng::Require(camera_.Get(gameObject()), "no camera on the orbit camera");
   camera.fieldOfView = eng::Mathf::Lerp(camera.fieldOfView, defaultFOV, dt);
 
   const Vector3 baseTempPosition = player->position() + camYRotation * targetPivotOffset;
@@ -62,7 +62,7 @@ bool ThirdPersonOrbitCam::isPlayer(const eng::GameObject* o) const { return o ==
 
 bool ThirdPersonOrbitCam::DoubleViewingPosCheck(const Vector3& checkPos) {
   const eng::CapsuleCollider& capsule =
-      eng::Require(player->gameObject().GetComponent<eng::CapsuleCollider>(), "no capsule on the player");
+      eng::Require(capsule_.Get(player->gameObject()), "no capsule on the player");
   const float playerFocusHeight = capsule.height() * 0.5f;
   return ViewingPosCheck(checkPos, playerFocusHeight) && ReverseViewingPosCheck(checkPos, playerFocusHeight);
 }

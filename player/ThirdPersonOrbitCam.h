@@ -13,9 +13,12 @@
 // - The field of view drifts back to its wake-up value.
 // A missing player, controller or capsule collider stops that frame's update.
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCache.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 
 #include "player/ThirdPersonPlayerControl.h"
 
@@ -54,4 +57,6 @@ class ThirdPersonOrbitCam : public eng::Component {
   bool ReverseViewingPosCheck(const eng::Vector3& checkPos, float deltaPlayerHeight);
   // The hit is on the robot itself (its collider, or one of its body's).
   bool isPlayer(const eng::GameObject* o) const;
+  eng::ComponentCache<eng::Camera> camera_;
+  eng::ComponentCache<eng::CapsuleCollider> capsule_;
 };

@@ -21,6 +21,7 @@ Object& Object::operator=(const Object&) { return *this; }
 
 void Object::registerSelf() {
   auto& t = table();
+  serials_ = &t.serials;
   serial_ = t.nextSerial++;
   if (!t.freeSlots.empty()) {
     slot_ = t.freeSlots.back();
@@ -38,11 +39,6 @@ Object::~Object() {
   auto& t = table();
   t.serials[slot_] = 0;
   t.freeSlots.push_back(slot_);
-}
-
-bool Object::IsAlive(uint32_t slot, uint64_t serial) {
-  const auto& t = table();
-  return slot < t.serials.size() && t.serials[slot] == serial;
 }
 
 }  // namespace eng

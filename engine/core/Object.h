@@ -4,6 +4,7 @@
 // and the object's serial, so a destroyed object reads as null through it.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -17,10 +18,14 @@ class Object {
   uint32_t slot() const { return slot_; }
   uint64_t serial() const { return serial_; }
 
-  static bool IsAlive(uint32_t slot, uint64_t serial);
+  static bool IsAlive(uint32_t slot, uint64_t serial) {
+    return serials_ && slot < serials_->size() && (*serials_)[slot] == serial;
+  }
 
  private:
   void registerSelf();
+  // The table's serial of each slot (0: free); null till the first object.
+  static inline const std::vector<uint64_t>* serials_ = nullptr;
   uint32_t slot_ = 0;
   uint64_t serial_ = 0;
 };

@@ -24,16 +24,22 @@ bool finite(const Quaternion& q) {
   return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
 }
 
+[[gnu::cold, gnu::noinline]] void logRefused(const char* what, const GameObject& owner) {
+  Log::Write("Transform: refused a non-finite " + std::string(what) + " on " + owner.name());
+}
+
 // True (and a log line) when a pose value is not finite.
 template <class V>
-bool refused(const V& v, const char* what, const GameObject& owner) {
-  if (finite(v)) return false;
-  Log::Write("Transform: refused a non-finite " + std::string(what) + " on " + owner.name());
+inline bool refused(const V& v, const char* what, const GameObject& owner) {
+  if (finite(v)) [[likely]]
+    return false;
+  logRefused(what, owner);
   return true;
 }
 }  // namespace
 
 uint64_t Transform::poseVersion_ = 0;
+uint64_t Transform::linkEpoch_ = 0;
 
 Transform::~Transform() {
   if (moveReported_) std::erase(movedList(), this);
@@ -77,9 +83,23 @@ void Transform::TakeMoves(const World& world, std::vector<Transform*>& out) {
   moved.resize(kept);
 }
 
+Transform::Pose Transform::worldPose() const {
+  if (!parent_) return {localPosition_, localRotation_, localScale_};
+  // Every pose change hands out a new highest version, so an equal version
+  // means nothing on the way up moved.
+  const uint64_t v = version();
+  if (v == worldPoseVersion_ && worldPoseEpoch_ == linkEpoch_) return worldPose_;
+  const Pose p = parent_->worldPose();
+  worldPose_ = {p.position + p.rotation * Vector3::Scale(p.scale, localPosition_), p.rotation * localRotation_,
+                Vector3::Scale(p.scale, localScale_)};
+  worldPoseVersion_ = v;
+  worldPoseEpoch_ = linkEpoch_;
+  return worldPose_;
+}
+
 Vector3 Transform::position() const {
   if (!parent_) return localPosition_;
-  return parent_->TransformPoint(localPosition_);
+  return worldPose().position;
 }
 
 void Transform::setPosition(const Vector3& p) {
@@ -90,7 +110,7 @@ void Transform::setPosition(const Vector3& p) {
 
 Quaternion Transform::rotation() const {
   if (!parent_) return localRotation_;
-  return parent_->rotation() * localRotation_;
+  return worldPose().rotation;
 }
 
 void Transform::setRotation(const Quaternion& q) {
@@ -119,16 +139,18 @@ void Transform::setLocalScale(const Vector3& s) {
 
 Vector3 Transform::lossyScale() const {
   if (!parent_) return localScale_;
-  return Vector3::Scale(parent_->lossyScale(), localScale_);
+  return worldPose().scale;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
-  return position() + rotation() * Vector3::Scale(lossyScale(), p);
+  const Pose w = worldPose();
+  return w.position + w.rotation * Vector3::Scale(w.scale, p);
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
-  Vector3 local = rotation().Inverse() * (p - position());
-  Vector3 s = lossyScale();
+  const Pose w = worldPose();
+  Vector3 local = w.rotation.Inverse() * (p - w.position);
+  Vector3 s = w.scale;
   return {local.x * safeInverse(s.x), local.y * safeInverse(s.y), local.z * safeInverse(s.z)};
 }
 
@@ -169,6 +191,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (watchesBelow_ != 0) parent_->addWatchesUp(-static_cast<int64_t>(watchesBelow_));
   }
   parent_ = parent;
+  relinked();
   if (parent_) {
     parent_->children_.push_back(this);
     if (watchesBelow_ != 0) parent_->addWatchesUp(watchesBelow_);

@@ -107,6 +107,18 @@ class Transform : public Object {
 
  private:
   friend class World;
+  // World position, rotation and scale in one walk up the parents, each as
+  // position(), rotation() and lossyScale() compose it. A child keeps its
+  // last one while its version() and the parent links stay as they were.
+  struct Pose {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+  };
+  Pose worldPose() const;
+  // Some transform's parent link changed: every kept world pose is stale.
+  static void relinked() { ++linkEpoch_; }
+  static uint64_t linkEpoch_;
   void touched() {
     version_ = ++poseVersion_;
     reportIfWatched();
@@ -130,6 +142,9 @@ class Transform : public Object {
   int ownWatches_ = 0;
   int watchKey_ = -1;
   bool moveReported_ = false;
+  mutable Pose worldPose_;
+  mutable uint64_t worldPoseVersion_ = UINT64_MAX;
+  mutable uint64_t worldPoseEpoch_ = 0;
 };
 
 }  // namespace eng

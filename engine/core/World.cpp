@@ -55,6 +55,7 @@ World::~World() {
   unloadScene();
   routines_.Clear();
   prefs_.Flush();
+  systemsByKind_.clear();
   systems_.clear();
   auto& all = liveWorlds();
   all.erase(std::remove(all.begin(), all.end(), this), all.end());
@@ -63,6 +64,11 @@ World::~World() {
 }
 
 World* World::Current() { return g_current; }
+
+size_t World::nextSystemKind() {
+  static size_t count = 0;
+  return count++;
+}
 
 World& World::Get() {
   if (!g_current) throw MissingReference("no world is running");
@@ -311,6 +317,7 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
   indexAdd(byTag_, o.tag_, o);
   if (parent) {
     o.transform_.parent_ = parent;
+    Transform::relinked();
     parent->children_.push_back(&o.transform_);
   }
   o.activeInHierarchy_ = o.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
@@ -616,6 +623,7 @@ void World::release() {
       sib.erase(std::remove(sib.begin(), sib.end(), &t), sib.end());
     }
     t.parent_ = nullptr;
+    Transform::relinked();
     for (Transform* child : t.children_)
       if (!child->gameObject().gone_) {
         child->parent_ = nullptr;  // parented here after the take-down

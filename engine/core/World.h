@@ -31,7 +31,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -121,16 +120,17 @@ class World {
 
   template <class T>
   T& System() {
-    auto it = systemIndex_.find(std::type_index(typeid(T)));
-    if (it != systemIndex_.end()) return static_cast<T&>(*systems_[it->second]);
+    const size_t kind = SystemKind<T>();
+    if (kind < systemsByKind_.size() && systemsByKind_[kind]) return static_cast<T&>(*systemsByKind_[kind]);
     systems_.push_back(std::make_unique<T>(*this));
-    systemIndex_.emplace(std::type_index(typeid(T)), systems_.size() - 1);
+    if (kind >= systemsByKind_.size()) systemsByKind_.resize(kind + 1, nullptr);
+    systemsByKind_[kind] = systems_.back().get();
     return static_cast<T&>(*systems_.back());
   }
   template <class T>
   T* FindSystem() {
-    auto it = systemIndex_.find(std::type_index(typeid(T)));
-    return it == systemIndex_.end() ? nullptr : static_cast<T*>(systems_[it->second].get());
+    const size_t kind = SystemKind<T>();
+    return kind < systemsByKind_.size() ? static_cast<T*>(systemsByKind_[kind]) : nullptr;
   }
 
   bool quitRequested() const { return platform_.os.quitRequested(); }
@@ -268,8 +268,15 @@ class World {
   std::vector<ClassIndex::iterator> releaseClasses_;
   std::vector<GameObject*> releaseOrphans_, releaseOwners_;
 
-  std::vector<std::unique_ptr<WorldSystem>> systems_;
-  std::unordered_map<std::type_index, size_t> systemIndex_;
+  // Numbers the module classes in order of first use, for systemsByKind_.
+  static size_t nextSystemKind();
+  template <class T>
+  static size_t SystemKind() {
+    static const size_t kind = nextSystemKind();
+    return kind;
+  }
+  std::vector<std::unique_ptr<WorldSystem>> systems_;  // in creation order
+  std::vector<WorldSystem*> systemsByKind_;            // null: not made yet
 };
 
 }  // namespace eng

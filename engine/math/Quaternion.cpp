@@ -40,10 +40,6 @@ float WrapDegrees(float degrees) {
 
 }  // namespace
 
-Quaternion Quaternion::Euler(float x, float y, float z) {
-  return AngleAxis(y, Vector3::up()) * AngleAxis(x, Vector3::right()) * AngleAxis(z, Vector3::forward());
-}
-
 Vector3 Quaternion::eulerAngles() const {
   // Worked in double: near X = +-90 the Y and Z terms are tiny and float
   // rounding would scramble them.
@@ -73,14 +69,6 @@ Vector3 Quaternion::eulerAngles() const {
   constexpr double toDeg = 180.0 / 3.14159265358979323846;
   return {WrapDegrees(static_cast<float>(ex * toDeg)), WrapDegrees(static_cast<float>(ey * toDeg)),
           WrapDegrees(static_cast<float>(ez * toDeg))};
-}
-
-Quaternion Quaternion::AngleAxis(float angle, Vector3 axis) {
-  const Vector3 n = axis.normalized();
-  if (n == Vector3::zero()) return identity();
-  const float half = angle * Mathf::Deg2Rad * 0.5f;
-  const Vector3 v = n * std::sin(half);
-  return {v.x, v.y, v.z, std::cos(half)};
 }
 
 void Quaternion::ToAngleAxis(float& angle, Vector3& axis) const {
@@ -160,13 +148,6 @@ Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDe
   const float angle = Angle(from, to);
   if (angle == 0.0f) return to;
   return SlerpUnclamped(from, to, Mathf::Min(1.0f, maxDegrees / angle));
-}
-
-Quaternion Quaternion::Normalize(Quaternion q) {
-  const float n = std::sqrt(Dot(q, q));
-  if (n < 1e-12f) return identity();
-  const float inv = 1.0f / n;
-  return {q.x * inv, q.y * inv, q.z * inv, q.w * inv};
 }
 
 }  // namespace eng

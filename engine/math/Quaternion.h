@@ -2,6 +2,8 @@
 // Rotation as a unit quaternion (x, y, z imaginary; w real). Angles at the API
 // are degrees. A positive angle turns clockwise as seen from the tip of the
 // axis (left-hand rule), so Euler(0, 90, 0) turns forward into right.
+#include <cmath>
+
 #include "engine/math/Vector3.h"
 
 namespace eng {
@@ -15,14 +17,22 @@ struct Quaternion {
   static constexpr Quaternion identity() { return {0.0f, 0.0f, 0.0f, 1.0f}; }
 
   // Turns z degrees about world Z, then x about world X, then y about world Y.
-  static Quaternion Euler(float x, float y, float z);
+  static Quaternion Euler(float x, float y, float z) {
+    return AngleAxis(y, Vector3::up()) * AngleAxis(x, Vector3::right()) * AngleAxis(z, Vector3::forward());
+  }
   static Quaternion Euler(Vector3 degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
   // Angles in [0, 360) that Euler turns back into this rotation. With X at
   // +-90 degrees (gimbal lock) the Z turn is folded into Y.
   Vector3 eulerAngles() const;
 
   // Rotation of angle degrees about axis (any length; zero gives identity).
-  static Quaternion AngleAxis(float angle, Vector3 axis);
+  static Quaternion AngleAxis(float angle, Vector3 axis) {
+    const Vector3 n = axis.normalized();
+    if (n == Vector3::zero()) return identity();
+    const float half = angle * Mathf::Deg2Rad * 0.5f;
+    const Vector3 v = n * std::sin(half);
+    return {v.x, v.y, v.z, std::cos(half)};
+  }
   // Angle in [0, 360] and unit axis; identity reports 0 about right().
   void ToAngleAxis(float& angle, Vector3& axis) const;
 
@@ -55,7 +65,12 @@ struct Quaternion {
   static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);
 
   // Unit length copy; a zero quaternion gives identity.
-  static Quaternion Normalize(Quaternion q);
+  static Quaternion Normalize(Quaternion q) {
+    const float n = std::sqrt(Dot(q, q));
+    if (n < 1e-12f) return identity();
+    const float inv = 1.0f / n;
+    return {q.x * inv, q.y * inv, q.z * inv, q.w * inv};
+  }
   Quaternion normalized() const { return Normalize(*this); }
   void Normalize() { *this = Normalize(*this); }
 

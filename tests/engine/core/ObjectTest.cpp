@@ -4,9 +4,11 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CoreTestSupport.h"
+#include "engine/core/ComponentCache.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/physics/Collider.h"
@@ -123,6 +125,61 @@ TEST_F(ObjectTest, TransformComposesParentPoses) {
   EXPECT_NEAR(p.z, 0, 1e-4);
   child.transform().SetParent(nullptr);
   EXPECT_NEAR(child.transform().position().x, 11, 1e-4) << "world pose stays";
+}
+
+namespace {
+struct Fresh {
+  eng::Vector3 position;
+  eng::Quaternion rotation;
+  eng::Vector3 scale;
+};
+// The world pose composed afresh from the local values up the parents.
+Fresh Compose(const eng::Transform& t) {
+  if (!t.parent()) return {t.localPosition(), t.localRotation(), t.localScale()};
+  const Fresh p = Compose(*t.parent());
+  return {p.position + p.rotation * eng::Vector3::Scale(p.scale, t.localPosition()), p.rotation * t.localRotation(),
+          eng::Vector3::Scale(p.scale, t.localScale())};
+}
+}  // namespace
+
+// Whatever changes up the chain, a child's world values are exactly the
+// fresh composition, read once or again.
+TEST_F(ObjectTest, WorldPoseFollowsEveryChangeUpTheChain) {
+  auto& top = world.CreateObject("top");
+  auto& mid = world.CreateObject("mid", &top.transform());
+  auto& leaf = world.CreateObject("leaf", &mid.transform());
+  auto& other = world.CreateObject("other");
+  other.transform().setPosition({-3, 2, 8});
+  leaf.transform().setLocalPosition({0.3f, 1.7f, -2.1f});
+  leaf.transform().setLocalEulerAngles({10, 20, 30});
+  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+      {"nothing yet", [] {}},
+      {"top moves", [&] { top.transform().setPosition({10, 0.5f, -4}); }},
+      {"top turns", [&] { top.transform().setEulerAngles({0, 33, 7}); }},
+      {"mid scales", [&] { mid.transform().setLocalScale({2, 0.5f, 3}); }},
+      {"mid moves", [&] { mid.transform().setLocalPosition({1, 2, 3}); }},
+      {"leaf turns", [&] { leaf.transform().Rotate({12, 0, 0}); }},
+      {"mid changes parent, keeping its locals", [&] { mid.transform().SetParent(&other.transform(), false); }},
+      {"other turns", [&] { other.transform().Rotate({0, 45, 0}, eng::Space::World); }},
+      {"top moves again", [&] { top.transform().setPosition({0, 0, 0}); }},
+      {"mid goes to the top level", [&] { mid.transform().SetParent(nullptr); }},
+      {"mid turns", [&] { mid.transform().setLocalEulerAngles({5, 6, 7}); }},
+  };
+  for (const auto& [step, act] : steps) {
+    act();
+    for (int read = 0; read < 2; ++read) {
+      const eng::Transform& t = leaf.transform();
+      const Fresh f = Compose(t);
+      EXPECT_EQ(t.position(), f.position) << step;
+      const eng::Quaternion r = t.rotation();
+      EXPECT_EQ(std::vector<float>({r.x, r.y, r.z, r.w}),
+                std::vector<float>({f.rotation.x, f.rotation.y, f.rotation.z, f.rotation.w}))
+          << step;
+      EXPECT_EQ(t.lossyScale(), f.scale) << step;
+      const eng::Vector3 q(0.25f, -1, 2);
+      EXPECT_EQ(t.TransformPoint(q), f.position + f.rotation * eng::Vector3::Scale(f.scale, q)) << step;
+    }
+  }
 }
 
 // A watched transform's moves, and its ancestors', are listed once until
@@ -507,4 +564,28 @@ TEST_F(ObjectTest, AReplayedLevelsCopiesAllocateNothingFromItsFirstFrame) {
   ASSERT_NE(gun->before.get(), nullptr);
   EXPECT_EQ(world.Find("A shot whose name is well past any short buffer(Clone)"), gun->before.get());
   EXPECT_EQ(world.FindAllWithTag("A tag well past any short-string buffer").size(), 2u);
+}
+
+TEST_F(ObjectTest, ComponentCacheHandsBackWhatGetComponentFinds) {
+  auto& a = world.CreateObject("a");
+  auto& b = world.CreateObject("b");
+  eng::ComponentCache<Recorder> cache;
+  auto same = [&](eng::GameObject& o, const char* step) {
+    EXPECT_EQ(cache.Get(o), o.GetComponent<Recorder>()) << step;
+  };
+  same(a, "none yet");
+  auto* first = a.AddComponent<Recorder>();
+  same(a, "added after a miss");
+  a.AddComponent<Recorder>();
+  EXPECT_EQ(cache.Get(a), first) << "a later one does not take over";
+  b.AddComponent<Recorder>();
+  same(b, "another object");
+  same(a, "back to the first object");
+  eng::Destroy(first);
+  same(a, "the found one is being destroyed");
+  world.RunFrame(kFrame);
+  same(a, "the found one is gone");
+  eng::Destroy(&a);
+  world.RunFrame(kFrame);
+  same(b, "its object is gone");
 }
