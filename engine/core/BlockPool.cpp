@@ -27,7 +27,16 @@ void* BlockPool::Take(std::size_t size) {
     free_[c] = b->next;
     return b;
   }
-  return ::operator new((c + 1) * kStep);
+  // An empty class takes a slab of blocks at once: the first is handed out,
+  // the rest wait on the list, next one first.
+  const std::size_t block = (c + 1) * kStep;
+  auto* slab = static_cast<unsigned char*>(::operator new(block * kSlabBlocks));
+  for (std::size_t i = kSlabBlocks - 1; i > 0; --i) {
+    auto* b = reinterpret_cast<FreeBlock*>(slab + i * block);
+    b->next = free_[c];
+    free_[c] = b;
+  }
+  return slab;
 }
 
 void BlockPool::Give(void* block, std::size_t size) noexcept {

@@ -43,14 +43,23 @@ RoutineEntry& RoutineScheduler::allocate(Component& owner, std::string_view name
     e = free_.back();
     free_.pop_back();
   } else {
-    pool_.push_back(std::make_unique<RoutineEntry>());
-    e = pool_.back().get();
-    e->slot = static_cast<uint32_t>(pool_.size() - 1);
-    e->name.reserve(std::max(kNameRoom, longestName_));
+    // The pool grows by a batch, at least half its size again, so a later
+    // peak of live routines seldom allocates; the lowest new slot is taken
+    // first.
+    const size_t first = pool_.size();
+    const size_t batch = std::max(kGrowBatch, first / 2);
+    for (size_t i = 0; i < batch; ++i) {
+      pool_.push_back(std::make_unique<RoutineEntry>());
+      RoutineEntry& fresh = *pool_.back();
+      fresh.slot = static_cast<uint32_t>(pool_.size() - 1);
+      fresh.name.reserve(std::max(kNameRoom, longestName_));
+    }
     // The free list and a wait heap never hold more than every entry: room
     // for all of them.
     for (auto* list : {&free_, &heaps_[kScaled], &heaps_[kRealtime]})
       if (list->capacity() < pool_.size()) list->reserve(pool_.capacity());
+    for (size_t i = pool_.size() - 1; i > first; --i) free_.push_back(pool_[i].get());
+    e = pool_[first].get();
   }
   e->scheduler = this;
   e->owner = &owner;

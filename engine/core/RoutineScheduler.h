@@ -127,6 +127,7 @@ class RoutineScheduler {
   std::vector<Pending> waiting_;
   uint64_t nextOrder_ = 1;
   static constexpr size_t kNameRoom = 64;  // an entry's name buffer to start with
+  static constexpr size_t kGrowBatch = 32;  // entries the pool grows by at least
   size_t longestName_ = 0;  // of any routine or named call so far
 };
 

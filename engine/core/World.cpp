@@ -42,6 +42,9 @@ World::World()
     l.pending.reserve(64);
   }
   delayedDestroy_.reserve(64);
+  // Ends of frame swap these in and out: room in both.
+  for (auto* list : {&pendingDestroy_, &endRoots_}) list->reserve(64);
+  for (auto* list : {&pendingComponentDestroy_, &endComps_}) list->reserve(64);
   trace_.SetClock(&clock_.frame, &clock_.time);
   installLogSink(this);
   prefs_.SetWriteListener([this](const std::string& key, const std::string& type, const std::string& value) {
