@@ -25,10 +25,9 @@ void TrafficCollision::pause() {
 
 void TrafficCollision::resume() {
   if (auto* mover = mover_.Get(gameObject())) mover->Resume();
-  // Rotate({kTyreStep, 0, 0}) about the tyre's own axes, with the turn made once.
-  static const eng::Quaternion turn = eng::Quaternion::Euler(kTyreStep, 0.0f, 0.0f);
+  static const eng::Quaternion turn = eng::Quaternion::Euler(kTyreStep, 0.0f, 0.0f);  // made once
   for (const eng::Ref<eng::Transform>& t : tyres)
-    if (t) t->setLocalRotation(t->localRotation() * turn);
+    if (t) t->Rotate(turn);
 }
 
 void TrafficCollision::Update() {

@@ -158,12 +158,13 @@ void Transform::Translate(const Vector3& delta, Space space) {
   setPosition(position() + (space == Space::Self ? rotation() * delta : delta));
 }
 
-void Transform::Rotate(const Vector3& euler, Space space) {
-  Quaternion r = Quaternion::Euler(euler);
+void Transform::Rotate(const Vector3& euler, Space space) { Rotate(Quaternion::Euler(euler), space); }
+
+void Transform::Rotate(const Quaternion& turn, Space space) {
   if (space == Space::Self)
-    setLocalRotation(localRotation_ * r);
+    setLocalRotation(localRotation_ * turn);
   else
-    setRotation(r * rotation());
+    setRotation(turn * rotation());
 }
 
 void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {

@@ -59,6 +59,8 @@ class Transform : public Object {
 
   void Translate(const Vector3& delta, Space space = Space::Self);
   void Rotate(const Vector3& euler, Space space = Space::Self);
+  // The same by a turn already made (a rotation used over and over).
+  void Rotate(const Quaternion& turn, Space space = Space::Self);
   void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
   void LookAt(const Vector3& target, const Vector3& worldUp = Vector3::up());
   void LookAt(const Transform& target) { LookAt(target.position()); }
