@@ -48,6 +48,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/ColliderGeometry.h"
+#include "engine/physics/GridBroadphase.h"
 #include "engine/physics/TriggerOverlap.h"
 
 namespace eng {
@@ -145,7 +146,7 @@ struct PhysicsObjects {
   btDefaultCollisionConfiguration config;
   Dispatcher dispatcher{&config};
   TriggerOverlap overlap{dispatcher, config};
-  btDbvtBroadphase broadphase;
+  GridBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   // Static objects get their bounds where they move or change shape
   // (syncCollider); the step refreshes only the bodies'.

@@ -1,0 +1,291 @@
+#include "engine/physics/GridBroadphase.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace eng {
+namespace {
+
+// Column of a coordinate; far or non-finite coordinates are clamped.
+int columnOf(float v) {
+  constexpr float kFar = 1.0e8f;
+  if (!(v > -kFar)) v = -kFar;  // also NaN
+  if (v > kFar) v = kFar;
+  return static_cast<int>(std::floor(v / GridBroadphase::kColumn));
+}
+
+bool overlap(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
+  return a.m_aabbMin.x() <= b.m_aabbMax.x() && b.m_aabbMin.x() <= a.m_aabbMax.x() &&
+         a.m_aabbMin.y() <= b.m_aabbMax.y() && b.m_aabbMin.y() <= a.m_aabbMax.y() &&
+         a.m_aabbMin.z() <= b.m_aabbMax.z() && b.m_aabbMin.z() <= a.m_aabbMax.z();
+}
+
+bool overlap(const btBroadphaseProxy& a, const btVector3& lo, const btVector3& hi) {
+  return a.m_aabbMin.x() <= hi.x() && lo.x() <= a.m_aabbMax.x() && a.m_aabbMin.y() <= hi.y() &&
+         lo.y() <= a.m_aabbMax.y() && a.m_aabbMin.z() <= hi.z() && lo.z() <= a.m_aabbMax.z();
+}
+
+// Whether the segment from + t (to - from), t in [t0, t1], meets the box; narrows [t0, t1] to the part inside.
+bool clip(const btVector3& from, const btVector3& to, const btVector3& lo, const btVector3& hi, float& t0, float& t1) {
+  for (int i = 0; i < 3; ++i) {
+    const float d = to[i] - from[i];
+    if (d == 0.0f) {
+      if (from[i] < lo[i] || from[i] > hi[i]) return false;
+      continue;
+    }
+    float a = (lo[i] - from[i]) / d, b = (hi[i] - from[i]) / d;
+    if (a > b) std::swap(a, b);
+    t0 = std::max(t0, a);
+    t1 = std::min(t1, b);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+bool crosses(const btVector3& from, const btVector3& to, const btBroadphaseProxy& p) {
+  float t0 = 0.0f, t1 = 1.0f;
+  return clip(from, to, p.m_aabbMin, p.m_aabbMax, t0, t1);
+}
+
+}  // namespace
+
+GridBroadphase::GridBroadphase() : heads_(static_cast<size_t>(kSide * kSide), -1) {
+  // Room for a busy level, so a new high in the middle of play does not allocate.
+  constexpr size_t kRoom = 256;
+  proxies_.reserve(kRoom);
+  freeSlots_.reserve(kRoom);
+  links_.reserve(16 * kRoom);
+  wide_.reserve(16);
+  dirty_.reserve(kRoom);
+}
+
+GridBroadphase::~GridBroadphase() = default;
+
+btBroadphaseProxy* GridBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int /*shapeType*/,
+                                               void* userPtr, int collisionFilterGroup, int collisionFilterMask,
+                                               btDispatcher* /*dispatcher*/) {
+  int slot;
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    slot = static_cast<int>(proxies_.size());
+    proxies_.push_back(std::make_unique<Proxy>());
+  }
+  Proxy& p = *proxies_[static_cast<size_t>(slot)];
+  p = Proxy();
+  p.slot = slot;
+  p.m_clientObject = userPtr;
+  p.m_collisionFilterGroup = collisionFilterGroup;
+  p.m_collisionFilterMask = collisionFilterMask;
+  p.m_uniqueId = ++nextId_;
+  p.m_aabbMin = aabbMin;
+  p.m_aabbMax = aabbMax;
+  if (!any_) {
+    lo_ = aabbMin;
+    hi_ = aabbMax;
+    any_ = true;
+  }
+  lo_.setMin(aabbMin);
+  hi_.setMax(aabbMax);
+  place(p);
+  touch(p);
+  return &p;
+}
+
+void GridBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
+  auto& p = static_cast<Proxy&>(*proxy);
+  pairs_.removeOverlappingPairsContainingProxy(&p, dispatcher);
+  unplace(p);
+  if (p.dirty) dirty_.erase(std::find(dirty_.begin(), dirty_.end(), &p));
+  p.m_clientObject = nullptr;
+  p.dirty = false;
+  freeSlots_.push_back(p.slot);
+}
+
+void GridBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                             btDispatcher* /*dispatcher*/) {
+  auto& p = static_cast<Proxy&>(*proxy);
+  if (p.m_aabbMin == aabbMin && p.m_aabbMax == aabbMax) return;
+  p.m_aabbMin = aabbMin;
+  p.m_aabbMax = aabbMax;
+  lo_.setMin(aabbMin);
+  hi_.setMax(aabbMax);
+  const int x0 = columnOf(aabbMin.x()), z0 = columnOf(aabbMin.z());
+  const int x1 = columnOf(aabbMax.x()), z1 = columnOf(aabbMax.z());
+  const bool wide = int64_t{x1 - x0 + 1} * (z1 - z0 + 1) > kWide;
+  if (wide != p.wide || (!wide && (x0 != p.x0 || z0 != p.z0 || x1 != p.x1 || z1 != p.z1))) {
+    unplace(p);
+    place(p);
+  }
+  touch(p);
+}
+
+void GridBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const {
+  aabbMin = proxy->m_aabbMin;
+  aabbMax = proxy->m_aabbMax;
+}
+
+void GridBroadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const {
+  aabbMin = lo_;
+  aabbMax = hi_;
+}
+
+void GridBroadphase::touch(Proxy& p) {
+  if (p.dirty) return;
+  p.dirty = true;
+  dirty_.push_back(&p);
+}
+
+void GridBroadphase::place(Proxy& p) {
+  const int x0 = columnOf(p.m_aabbMin.x()), z0 = columnOf(p.m_aabbMin.z());
+  const int x1 = columnOf(p.m_aabbMax.x()), z1 = columnOf(p.m_aabbMax.z());
+  p.wide = int64_t{x1 - x0 + 1} * (z1 - z0 + 1) > kWide;
+  if (p.wide) {
+    p.x0 = p.z0 = 0;
+    p.x1 = p.z1 = -1;
+    wide_.push_back(&p);
+    return;
+  }
+  p.x0 = x0, p.z0 = z0, p.x1 = x1, p.z1 = z1;
+  // A range over more than a side's columns repeats: each column once.
+  const int xn = std::min(x1 - x0 + 1, kSide), zn = std::min(z1 - z0 + 1, kSide);
+  for (int z = z0; z < z0 + zn; ++z)
+    for (int x = x0; x < x0 + xn; ++x) {
+      int link;
+      if (freeLink_ >= 0) {
+        link = freeLink_;
+        freeLink_ = links_[static_cast<size_t>(link)].next;
+      } else {
+        link = static_cast<int>(links_.size());
+        links_.emplace_back();
+      }
+      int& head = heads_[static_cast<size_t>(column(x, z))];
+      links_[static_cast<size_t>(link)] = {p.slot, head};
+      head = link;
+    }
+}
+
+void GridBroadphase::unplace(Proxy& p) {
+  if (p.wide) {
+    wide_.erase(std::find(wide_.begin(), wide_.end(), &p));
+    p.wide = false;
+    return;
+  }
+  const int xn = std::min(p.x1 - p.x0 + 1, kSide), zn = std::min(p.z1 - p.z0 + 1, kSide);
+  for (int z = p.z0; z < p.z0 + zn; ++z)
+    for (int x = p.x0; x < p.x0 + xn; ++x) {
+      int* at = &heads_[static_cast<size_t>(column(x, z))];
+      while (*at >= 0 && links_[static_cast<size_t>(*at)].proxy != p.slot) at = &links_[static_cast<size_t>(*at)].next;
+      if (*at < 0) continue;
+      const int link = *at;
+      *at = links_[static_cast<size_t>(link)].next;
+      links_[static_cast<size_t>(link)].next = freeLink_;
+      freeLink_ = link;
+    }
+  p.x1 = p.x0 - 1;
+}
+
+template <class F>
+void GridBroadphase::eachNear(const btVector3& lo, const btVector3& hi, F&& f) {
+  const uint32_t mark = ++mark_;
+  for (Proxy* q : wide_) f(*q);
+  const int x0 = columnOf(lo.x()), z0 = columnOf(lo.z());
+  const int xn = std::min(columnOf(hi.x()) - x0 + 1, kSide), zn = std::min(columnOf(hi.z()) - z0 + 1, kSide);
+  for (int z = z0; z < z0 + zn; ++z)
+    for (int x = x0; x < x0 + xn; ++x)
+      for (int l = heads_[static_cast<size_t>(column(x, z))]; l >= 0; l = links_[static_cast<size_t>(l)].next) {
+        Proxy& q = *proxies_[static_cast<size_t>(links_[static_cast<size_t>(l)].proxy)];
+        if (q.mark == mark) continue;
+        q.mark = mark;
+        f(q);
+      }
+}
+
+void GridBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) {
+  eachNear(aabbMin, aabbMax, [&](Proxy& q) {
+    if (overlap(q, aabbMin, aabbMax)) callback.process(&q);
+  });
+}
+
+// Walks the columns the ray's ground track crosses, within the bounds of
+// everything; a track over more columns than the grid holds reads them all.
+void GridBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& callback,
+                             const btVector3& /*aabbMin*/, const btVector3& /*aabbMax*/) {
+  const uint32_t mark = ++mark_;
+  const auto visit = [&](Proxy& q) {
+    if (q.mark == mark) return;
+    q.mark = mark;
+    if (crosses(rayFrom, rayTo, q)) callback.process(&q);
+  };
+  for (Proxy* q : wide_) visit(*q);
+  float t0 = 0.0f, t1 = 1.0f;
+  if (!any_ || !clip(rayFrom, rayTo, lo_, hi_, t0, t1)) return;
+  const btVector3 a = rayFrom + (rayTo - rayFrom) * t0;
+  const btVector3 b = rayFrom + (rayTo - rayFrom) * t1;
+  int x = columnOf(a.x()), z = columnOf(a.z());
+  const int xEnd = columnOf(b.x()), zEnd = columnOf(b.z());
+  const int steps = std::abs(xEnd - x) + std::abs(zEnd - z);
+  const auto column_ = [&](int cx, int cz) {
+    for (int l = heads_[static_cast<size_t>(column(cx, cz))]; l >= 0; l = links_[static_cast<size_t>(l)].next)
+      visit(*proxies_[static_cast<size_t>(links_[static_cast<size_t>(l)].proxy)]);
+  };
+  if (steps > 2 * kSide) {
+    for (auto& q : proxies_)
+      if (q->m_clientObject && !q->wide) visit(*q);
+    return;
+  }
+  // Grid walk: step into the next column along x or z, whichever the track reaches first.
+  const float dx = b.x() - a.x(), dz = b.z() - a.z();
+  const int sx = dx > 0.0f ? 1 : -1, sz = dz > 0.0f ? 1 : -1;
+  const float inf = std::numeric_limits<float>::infinity();
+  const float ddx = dx != 0.0f ? kColumn / std::fabs(dx) : inf;
+  const float ddz = dz != 0.0f ? kColumn / std::fabs(dz) : inf;
+  float nx = dx != 0.0f ? ((sx > 0 ? (x + 1) * kColumn - a.x() : a.x() - x * kColumn) / std::fabs(dx)) : inf;
+  float nz = dz != 0.0f ? ((sz > 0 ? (z + 1) * kColumn - a.z() : a.z() - z * kColumn) / std::fabs(dz)) : inf;
+  column_(x, z);
+  for (int i = 0; i < steps; ++i) {
+    if (x != xEnd && (z == zEnd || nx <= nz)) {
+      x += sx;
+      nx += ddx;
+    } else {
+      z += sz;
+      nz += ddz;
+    }
+    column_(x, z);
+  }
+}
+
+void GridBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+  if (dirty_.empty()) return;
+  // Pairs of a moved proxy that no longer overlap go first.
+  btBroadphasePairArray& all = pairs_.getOverlappingPairArray();
+  for (int i = 0; i < all.size();) {
+    const btBroadphasePair& pair = all[i];
+    const auto& p0 = static_cast<const Proxy&>(*pair.m_pProxy0);
+    const auto& p1 = static_cast<const Proxy&>(*pair.m_pProxy1);
+    if ((p0.dirty || p1.dirty) && !overlap(p0, p1))
+      pairs_.removeOverlappingPair(pair.m_pProxy0, pair.m_pProxy1, dispatcher);  // the last pair takes its place
+    else
+      ++i;
+  }
+  std::sort(dirty_.begin(), dirty_.end(), [](const Proxy* a, const Proxy* b) { return a->m_uniqueId < b->m_uniqueId; });
+  for (Proxy* p : dirty_) {
+    const auto pairUp = [&](Proxy& q) {
+      if (&q == p || (q.dirty && q.m_uniqueId < p->m_uniqueId) || !overlap(*p, q)) return;
+      pairs_.addOverlappingPair(p, &q);
+    };
+    if (p->wide) {
+      for (auto& q : proxies_)
+        if (q->m_clientObject) pairUp(*q);
+    } else {
+      eachNear(p->m_aabbMin, p->m_aabbMax, pairUp);
+    }
+  }
+  // Cleared only now: a proxy earlier in the list still counts as moved above.
+  for (Proxy* p : dirty_) p->dirty = false;
+  dirty_.clear();
+}
+
+}  // namespace eng
