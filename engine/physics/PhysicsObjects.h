@@ -89,6 +89,9 @@ struct PhysicsObjects {
     int child = -1;                          // index in the compound
     uint64_t version = kNever;
     ColliderGeometry geom;  // world pose for own objects, body-relative for members
+    // A member on its body's own object: the object's scale and the body's
+    // centre of mass geom was worked out with (its pose cancels out).
+    Vector3 scaleAt, centreAt;
     Seen seen;              // own objects
     int nextWatched = -1;   // next collider slot on the same transform
   };

@@ -1,6 +1,7 @@
 // The per-step part of PhysicsObjects: sync, drag, simulation and write-back.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -18,6 +19,9 @@ bool finite(const btTransform& t, const btVector3& v, const btVector3& w) {
          std::isfinite(q.y()) && std::isfinite(q.z()) && std::isfinite(q.w()) && std::isfinite(v.length2()) &&
          std::isfinite(w.length2());
 }
+
+// Bit for bit.
+bool same(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
 
 }  // namespace
 
@@ -65,9 +69,17 @@ void PhysicsObjects::refilter(btCollisionObject& o) {
 void PhysicsObjects::syncCollider(int slot) {
   ColliderRec& r = colliders[static_cast<size_t>(slot)];
   const Collider& c = *r.collider;
-  const uint64_t v = r.object->transform().version();
+  const Transform& t = r.object->transform();
+  const uint64_t v = t.version();
   if (v == r.version) return;
+  const bool wasKnown = r.version != kNever;
   r.version = v;
+  BodyRec* on = !r.own && r.body >= 0 ? &bodies[static_cast<size_t>(r.body)] : nullptr;
+  const bool ownObject = on && on->object == r.object;
+  // Only moved with its body: its place in the compound stands.
+  if (ownObject && wasKnown && same(t.lossyScale(), r.scaleAt) && same(on->rb->centerOfMass(), r.centreAt)) {
+    return;
+  }
   const ColliderGeometry world = ColliderGeometry::Of(c);
   if (r.own) {
     if (!sameSize(world, r.geom)) {
@@ -82,6 +94,10 @@ void PhysicsObjects::syncCollider(int slot) {
     return;
   }
   BodyRec& b = bodies[static_cast<size_t>(r.body)];
+  if (ownObject) {
+    r.scaleAt = t.lossyScale();
+    r.centreAt = b.rb->centerOfMass();
+  }
   const ColliderGeometry rel = relativeTo(world, frameOf(b));
   if (rel.SameAs(r.geom)) return;
   if (!sameSize(rel, r.geom)) r.shape = makeShape(rel);

@@ -230,6 +230,42 @@ TEST(Raycast, SeesCollidersWhereTheirHierarchyPutThem) {
   }
 }
 
+// A collider on its body's own object keeps its place in the body through
+// moves and turns of the object; a new scale, here or above, or a new centre
+// of mass is taken up.
+TEST(Raycast, ABodysOwnColliderFollowsMovesScalesAndCentreOfMass) {
+  Scene s;
+  GameObject& rig = s.Object("rig", {0, 0, 0});
+  auto& car = s.Block("car", {0, 0, 10});
+  Transform& t = car.transform();
+  t.SetParent(&rig.transform());
+  Rigidbody& body = *car.attachedRigidbody();
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    float distance;
+  } kSteps[] = {
+      {"AsPlaced", [] {}, 9.5f},
+      {"Moved", [&] { t.setPosition({0, 0, 20}); }, 19.5f},
+      {"MovedAndTurned", [&] { t.setPosition({0, 0, 30});
+         t.setEulerAngles({0, 90, 0}); }, 29.5f},
+      {"Scaled", [&] { t.setLocalScale({4, 1, 1}); }, 28.0f},  // its x axis lies along the ray
+      {"MovedAfterTheScale", [&] { t.setPosition({0, 0, 40}); }, 38.0f},
+      {"ParentScaled", [&] { rig.transform().setLocalScale({1, 1, 2}); }, 78.0f},  // it sits at z = 80 now
+      {"CentreOfMassMoved", [&] { body.setCenterOfMass({1, 0, 0}); }, 78.0f},
+      {"MovedAfterTheCentre", [&] { t.setPosition({0, 0, 60}); }, 58.0f},
+  };
+  for (const auto& step : kSteps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.gameObject->name(), "car");
+    EXPECT_NEAR(hit.distance, step.distance, 1e-3f);
+    s.Steps(1);
+  }
+}
+
 // Each world's queries see the moves made in it, whatever the other world
 // queried in between.
 TEST(Raycast, EachWorldSeesItsOwnMoves) {
