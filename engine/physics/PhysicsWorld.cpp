@@ -68,9 +68,9 @@ void rayObject(const btCollisionObject& o, const btVector3& from, const btVector
       out.push_back({i, hit.distance / length, hit.normal});
 }
 
-// The objects whose broadphase bounds a ray crosses, as Bullet's own ray
-// test finds them, that the ray enters within its length, each with where
-// it enters the shape's current bounds.
+// The objects whose broadphase bounds a ray crosses within its length, each
+// with where it enters them (the bounds hold the shapes as of the last sync,
+// a little wider).
 struct RayObject {
   btCollisionObject* object;
   float enter;  // fraction of the ray
@@ -92,9 +92,8 @@ struct BoundsCollector : btBroadphaseRayCallback {
   }
   bool process(const btBroadphaseProxy* proxy) override {
     auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
-    btVector3 lo, hi;
-    o->getCollisionShape()->getAabb(o->getWorldTransform(), lo, hi);
-    if (const float enter = enterFraction(lo, hi); enter <= 1.0f) out->push_back({o, enter, proxy->m_uniqueId});
+    if (const float enter = enterFraction(proxy->m_aabbMin, proxy->m_aabbMax); enter <= 1.0f)
+      out->push_back({o, enter, proxy->m_uniqueId});
     return true;
   }
   // Slab test on the segment; 0 when it starts inside, past 1 when it misses.
