@@ -366,9 +366,28 @@ bool NavWorld::Build() {
   return BuildFromBoxes(boxes);
 }
 
+namespace {
+bool sameBox(const NavBox& a, const NavBox& b) {
+  return a.center == b.center && a.halfExtents == b.halfExtents && a.rotation.x == b.rotation.x &&
+         a.rotation.y == b.rotation.y && a.rotation.z == b.rotation.z && a.rotation.w == b.rotation.w &&
+         a.walkable == b.walkable;
+}
+bool sameSettings(const NavMeshSettings& a, const NavMeshSettings& b) {
+  return a.cellSize == b.cellSize && a.cellHeight == b.cellHeight && a.agentHeight == b.agentHeight &&
+         a.agentRadius == b.agentRadius && a.agentMaxClimb == b.agentMaxClimb && a.agentMaxSlope == b.agentMaxSlope;
+}
+}  // namespace
+
 bool NavWorld::BuildFromBoxes(const std::vector<NavBox>& boxes) {
   Clear();
-  std::vector<unsigned char> blob = BuildNavMeshData(boxes, settings, lastError_);
+  const bool again = !built_.empty() && sameSettings(settings, builtWith_) &&
+                     std::equal(boxes.begin(), boxes.end(), builtFrom_.begin(), builtFrom_.end(), sameBox);
+  if (!again) {
+    built_ = BuildNavMeshData(boxes, settings, lastError_);
+    builtFrom_ = built_.empty() ? std::vector<NavBox>() : boxes;
+    builtWith_ = settings;
+  }
+  const std::vector<unsigned char>& blob = built_;
   bool ok = !blob.empty();
   if (ok) {
     auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(blob.size()), DT_ALLOC_PERM));

@@ -35,7 +35,9 @@ class NavWorld : public WorldSystem {
   void FrameUpdate(float deltaTime) override;
 
   // Rebuilds from the scene's colliders; false (and a log line) when there
-  // is no walkable ground, leaving no mesh.
+  // is no walkable ground, leaving no mesh. A build from the very boxes and
+  // settings of the last successful one (a level played again) reuses its
+  // mesh data.
   bool Build();
   bool BuildFromBoxes(const std::vector<NavBox>& boxes);
   void Clear();
@@ -64,6 +66,10 @@ class NavWorld : public WorldSystem {
   std::unique_ptr<Impl> impl_;
   std::vector<NavAgent*> agents_;
   std::string lastError_;
+  // The last successful build's input and mesh data.
+  std::vector<NavBox> builtFrom_;
+  NavMeshSettings builtWith_;
+  std::vector<unsigned char> built_;
 };
 
 }  // namespace eng

@@ -235,6 +235,38 @@ TEST(NavBuild, TriggersAndSwitchedOffGroundAreLeftOut) {
   EXPECT_FALSE(nav.Build());
 }
 
+// A level played again builds from the same ground: the mesh comes back as
+// it was, and a change of ground or settings is always built anew.
+TEST(NavBuild, BuiltAgainTheMeshFollowsTheGroundAndSettingsOfEachBuild) {
+  eng::World w;
+  BuildFloor(w, false);
+  auto& crate = AddBox(w, "crate", {5, 0.5f, 0}, {1, 1, 1});  // its side at x = 4.5
+  auto& nav = w.System<eng::NavWorld>();
+  const auto onMesh = [&](eng::Vector3 p) {
+    eng::Vector3 hit;
+    return nav.SamplePosition(p, 0.1f, hit) && std::fabs(hit.x - p.x) < 0.05f;
+  };
+  const struct {
+    const char* name;
+    bool crateOn;
+    float radius;
+    bool besideTheCrate;  // (3.5, 0, 0) on the mesh
+    bool onTheCrate;      // (5, 0, 0)
+  } kBuilds[] = {
+      {"First", true, 0.5f, true, false},     {"Again", true, 0.5f, true, false},
+      {"CrateGone", false, 0.5f, true, true}, {"CrateBack", true, 0.5f, true, false},
+      {"WiderAgents", true, 2.0f, false, false}, {"NarrowAgain", true, 0.5f, true, false},
+  };
+  for (const auto& b : kBuilds) {
+    SCOPED_TRACE(b.name);
+    crate.setEnabled(b.crateOn);
+    nav.settings.agentRadius = b.radius;
+    ASSERT_TRUE(nav.Build());
+    EXPECT_EQ(onMesh({3.5f, 0, 0}), b.besideTheCrate);
+    EXPECT_EQ(onMesh({5, 0, 0}), b.onTheCrate);
+  }
+}
+
 // Counts who walks through its trigger.
 class DoorLog : public eng::Component {
   ENG_COMPONENT(DoorLog)
