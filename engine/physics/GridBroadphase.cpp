@@ -48,6 +48,11 @@ bool crosses(const btVector3& from, const btVector3& to, const btBroadphaseProxy
   return clip(from, to, p.m_aabbMin, p.m_aabbMax, t0, t1);
 }
 
+template <class T>
+void dropFrom(std::vector<T>& list, const T& item) {
+  if (auto it = std::find(list.begin(), list.end(), item); it != list.end()) list.erase(it);
+}
+
 }  // namespace
 
 GridBroadphase::GridBroadphase() : heads_(static_cast<size_t>(kSide * kSide), -1) {
@@ -98,7 +103,7 @@ void GridBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispat
   auto& p = static_cast<Proxy&>(*proxy);
   pairs_.removeOverlappingPairsContainingProxy(&p, dispatcher);
   unplace(p);
-  if (p.dirty) dirty_.erase(std::find(dirty_.begin(), dirty_.end(), &p));
+  if (p.dirty) dropFrom(dirty_, &p);
   p.m_clientObject = nullptr;
   p.dirty = false;
   freeSlots_.push_back(p.slot);
@@ -169,7 +174,7 @@ void GridBroadphase::place(Proxy& p) {
 
 void GridBroadphase::unplace(Proxy& p) {
   if (p.wide) {
-    wide_.erase(std::find(wide_.begin(), wide_.end(), &p));
+    dropFrom(wide_, &p);
     p.wide = false;
     return;
   }
