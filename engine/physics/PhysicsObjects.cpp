@@ -85,6 +85,34 @@ bool boxy(const btCollisionShape& s) {
 
 }  // namespace
 
+void PhysicsObjects::DynamicsWorld::updateAabbs() {
+  ++static_cast<Dispatcher*>(getDispatcher())->narrowPhases;  // the narrow phase follows
+  for (int i = 0; i < m_collisionObjects.size(); ++i) {
+    btCollisionObject* o = m_collisionObjects[i];
+    if (o->isStaticObject() || !o->isActive()) continue;
+    if (o->isKinematicObject() && o->getUserIndex2() == kBodyObject)
+      objects->refreshBounds(objects->bodies[static_cast<size_t>(o->getUserIndex())]);
+    else
+      updateSingleAabb(o);
+  }
+}
+
+void PhysicsObjects::refreshBounds(BodyRec& b) {
+  btRigidBody& body = *b.body;
+  const btBroadphaseProxy* proxy = body.getBroadphaseHandle();
+  if (!proxy) return;
+  const btCollisionShape* shape = body.getCollisionShape();
+  const int revision = b.compound->getUpdateRevision();
+  if (proxy->m_uniqueId == b.boundsProxy && shape == b.boundsShape && revision == b.boundsRevision &&
+      samePose(body.getWorldTransform(), b.boundsPose))
+    return;
+  dynamics.updateSingleAabb(&body);
+  b.boundsPose = body.getWorldTransform();
+  b.boundsShape = shape;
+  b.boundsRevision = revision;
+  b.boundsProxy = proxy->m_uniqueId;
+}
+
 bool PhysicsObjects::unmoved(const btCollisionObject& o) {
   Seen& s = o.getUserIndex2() == kBodyObject ? bodies[static_cast<size_t>(o.getUserIndex())].seen
                                              : colliders[static_cast<size_t>(o.getUserIndex())].seen;
@@ -143,6 +171,7 @@ bool PhysicsObjects::stillInside(const btBroadphasePair& pair, btManifoldArray& 
 
 PhysicsObjects::PhysicsObjects() {
   dispatcher.objects = this;
+  dynamics.objects = this;
   dispatcher.setNearCallback(&PhysicsObjects::NearCallback);
   filter.objects = this;
   dynamics.getPairCache()->setOverlapFilterCallback(&filter);

@@ -114,6 +114,11 @@ struct PhysicsObjects {
     int layer = 0;
     Seen seen;
     int nextWatched = -1;  // next body slot on the same transform
+    // A kinematic body's broadphase bounds were last worked out for this
+    // pose, shape, compound revision and proxy.
+    btTransform boundsPose = btTransform::getIdentity();
+    const btCollisionShape* boundsShape = nullptr;
+    int boundsRevision = -1, boundsProxy = -1;
   };
   // The records on one watched transform (its watch key).
   struct Watched {
@@ -152,16 +157,13 @@ struct PhysicsObjects {
   GridBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   // Static objects get their bounds where they move or change shape
-  // (syncCollider); the step refreshes only the bodies'.
+  // (syncCollider); the step refreshes only the bodies', and of the
+  // kinematic ones only those whose bounds the sync did not already work
+  // out for where they stand.
   struct DynamicsWorld : btDiscreteDynamicsWorld {
+    PhysicsObjects* objects = nullptr;
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
-    void updateAabbs() override {
-      ++static_cast<Dispatcher*>(getDispatcher())->narrowPhases;  // the narrow phase follows
-      for (int i = 0; i < m_collisionObjects.size(); ++i) {
-        btCollisionObject* o = m_collisionObjects[i];
-        if (!o->isStaticObject() && o->isActive()) updateSingleAabb(o);
-      }
-    }
+    void updateAabbs() override;
   };
   DynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
   Filter filter;
@@ -234,6 +236,10 @@ struct PhysicsObjects {
   void WakeDynamicBodies();
   // The core reported a change on an object.
   void Changed(const GameObject& o, ObjectChange what);
+
+  // A kinematic body's bounds, worked out again only when its pose, shape
+  // or proxy changed since the last time.
+  void refreshBounds(BodyRec& b);
 
   // Step: layers and poses. Queries: poses only.
   void SyncAll();
