@@ -57,11 +57,83 @@ bool PhysicsObjects::Filter::needBroadphaseCollision(btBroadphaseProxy* p0, btBr
                            *static_cast<const btCollisionObject*>(p1->m_clientObject));
 }
 
+namespace {
+bool boxy(const btCollisionShape& s);
+}  // namespace
+
+// Both objects of a pair with no contact response are looked at every step
+// the pair lasts, so a pair that had its narrow phase before and whose
+// objects stand still has had it in the last step too, with these very
+// poses: its manifolds are kept as they are (box against box once settled).
 void PhysicsObjects::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
   auto& own = static_cast<Dispatcher&>(d);
-  if (own.objects->unmovedPassive(pair)) return;
-  if (pair.m_algorithm && own.objects->stillInside(pair, own.manifolds)) return;
+  PhysicsObjects& o = *own.objects;
+  const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  const int now = static_cast<int>(own.narrowPhases);
+  bool settling = false;  // a still box pair: watch whether this pass changes it
+  if (!(a.hasContactResponse() && b.hasContactResponse())) {
+    const bool still = o.unmoved(a) & o.unmoved(b);  // both looked at, every step
+    if (still && pair.m_algorithm) {
+      if (!(boxy(*a.getCollisionShape()) && boxy(*b.getCollisionShape()))) return;
+      if (pair.m_internalTmpValue == now - 1) {  // settled in the last step
+        pair.m_internalTmpValue = now;
+        return;
+      }
+      settling = true;
+    }
+  }
+  if (pair.m_algorithm && o.stillInside(pair, own.manifolds)) {
+    pair.m_internalTmpValue = 0;
+    return;
+  }
+  if (settling) own.keep(pair);
   btCollisionDispatcher::defaultNearCallback(pair, d, info);
+  pair.m_internalTmpValue = settling && own.unchanged(pair) ? now : 0;
+}
+
+void PhysicsObjects::Dispatcher::keep(btBroadphasePair& pair) {
+  manifolds.resize(0);
+  pair.m_algorithm->getAllContactManifolds(manifolds);
+  manifoldsBefore.clear();
+  countsBefore.clear();
+  pointsBefore.clear();
+  for (int m = 0; m < manifolds.size(); ++m) {
+    const btPersistentManifold& man = *manifolds[m];
+    manifoldsBefore.push_back(&man);
+    countsBefore.push_back(man.getNumContacts());
+    for (int i = 0; i < man.getNumContacts(); ++i) {
+      const btManifoldPoint& p = man.getContactPoint(i);
+      pointsBefore.push_back({p.m_localPointA, p.m_localPointB, p.m_positionWorldOnA, p.m_positionWorldOnB,
+                              p.m_normalWorldOnB, p.m_distance1, p.m_partId0, p.m_partId1, p.m_index0, p.m_index1});
+    }
+  }
+}
+
+bool PhysicsObjects::Dispatcher::unchanged(btBroadphasePair& pair) {
+  if (!pair.m_algorithm) return false;
+  manifolds.resize(0);
+  pair.m_algorithm->getAllContactManifolds(manifolds);
+  if (manifolds.size() != static_cast<int>(manifoldsBefore.size())) return false;
+  const auto same = [](const btVector3& x, const btVector3& y) {
+    return std::memcmp(&x[0], &y[0], 3 * sizeof(btScalar)) == 0;
+  };
+  size_t k = 0;
+  for (int m = 0; m < manifolds.size(); ++m) {
+    const btPersistentManifold& man = *manifolds[m];
+    if (&man != manifoldsBefore[static_cast<size_t>(m)] || man.getNumContacts() != countsBefore[static_cast<size_t>(m)])
+      return false;
+    for (int i = 0; i < man.getNumContacts(); ++i, ++k) {
+      const btManifoldPoint& p = man.getContactPoint(i);
+      const PointState& q = pointsBefore[k];
+      if (!same(p.m_localPointA, q.localA) || !same(p.m_localPointB, q.localB) || !same(p.m_positionWorldOnA, q.worldA) ||
+          !same(p.m_positionWorldOnB, q.worldB) || !same(p.m_normalWorldOnB, q.normal) ||
+          std::memcmp(&p.m_distance1, &q.distance, sizeof(btScalar)) != 0 || p.m_partId0 != q.part0 ||
+          p.m_partId1 != q.part1 || p.m_index0 != q.index0 || p.m_index1 != q.index1)
+        return false;
+    }
+  }
+  return true;
 }
 
 namespace {
@@ -126,17 +198,6 @@ bool PhysicsObjects::unmoved(const btCollisionObject& o) {
   return s.stillAt == now;
 }
 
-// Both objects are looked at every step the pair lasts, so a pair that had
-// its narrow phase before and whose objects stand still has had it in the
-// last step too, with these very poses.
-bool PhysicsObjects::unmovedPassive(const btBroadphasePair& pair) {
-  const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
-  const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-  if (a.hasContactResponse() && b.hasContactResponse()) return false;
-  const bool still = unmoved(a) & unmoved(b);  // both looked at, every step
-  return still && pair.m_algorithm && !(boxy(*a.getCollisionShape()) && boxy(*b.getCollisionShape()));
-}
-
 bool PhysicsObjects::stillInside(const btBroadphasePair& pair, btManifoldArray& manifolds) const {
   const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
   const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
@@ -171,6 +232,9 @@ bool PhysicsObjects::stillInside(const btBroadphasePair& pair, btManifoldArray& 
 
 PhysicsObjects::PhysicsObjects() {
   dispatcher.objects = this;
+  dispatcher.manifoldsBefore.reserve(16);
+  dispatcher.countsBefore.reserve(16);
+  dispatcher.pointsBefore.reserve(64);
   dynamics.objects = this;
   dispatcher.setNearCallback(&PhysicsObjects::NearCallback);
   filter.objects = this;

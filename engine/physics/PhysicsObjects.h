@@ -137,17 +137,31 @@ struct PhysicsObjects {
   // A pair with no contact response (a trigger on one side) whose two objects
   // stand where they stood in the last step keeps its manifolds as they are:
   // its narrow phase (TriggerOverlap) would find the same again. Box against
-  // box is left to Bullet, as it adds several points a pass.
+  // box adds several points a pass and may settle them over more than one:
+  // such a pair keeps its manifolds only once a pass at these poses left
+  // them exactly as it found them (the passes after it would too; the
+  // pair's m_internalTmpValue holds the step that last did).
   struct Dispatcher : btCollisionDispatcher {
     PhysicsObjects* objects = nullptr;
-    btManifoldArray manifolds;  // reused by stillInside
+    btManifoldArray manifolds;  // reused by stillInside and the settled check
     uint64_t narrowPhases = 0;  // counts the steps' narrow phases
+    // What a pass may change in a manifold point (its age aside).
+    struct PointState {
+      btVector3 localA, localB, worldA, worldB, normal;
+      btScalar distance;
+      int part0, part1, index0, index1;
+    };
+    std::vector<const btPersistentManifold*> manifoldsBefore;
+    std::vector<int> countsBefore;
+    std::vector<PointState> pointsBefore;
     using btCollisionDispatcher::btCollisionDispatcher;
+    void keep(btBroadphasePair& pair);     // the pair's manifolds as they are
+    bool unchanged(btBroadphasePair& pair);  // as keep() found them
   };
   static constexpr float kWellInside = 0.5f;  // more than anything moves in a step
   static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info);
   bool stillInside(const btBroadphasePair& pair, btManifoldArray& manifolds) const;
-  bool unmovedPassive(const btBroadphasePair& pair);
+
   // Whether the object stands where it stood in the last narrow phase.
   bool unmoved(const btCollisionObject& o);
 

@@ -540,6 +540,34 @@ TEST_P(StandingPairs, KeepWhatTheyTouchUntilASideChanges) {
 INSTANTIATE_TEST_SUITE_P(Changes, StandingPairs, ::testing::ValuesIn(kStanding),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Box against box settles over a few steps; a box standing in a box
+// trigger keeps staying, and a move out and back is found on the next step.
+TEST(ContactEvents, ABoxStandingInABoxTriggerStaysUntilItMoves) {
+  Scene s;
+  s.Box("zone", {}, {2, 2, 2}, true);  // faces at +-1
+  s.Listen(obj(s, "zone")).recordStay = true;
+  auto& crate = s.Block("crate", {1.3f, 0.2f, 0.1f});  // reaches in to x = 0.8
+  const Log stay3 = {"zone.TriggerStay(crate)", "zone.TriggerStay(crate)", "zone.TriggerStay(crate)"};
+  const struct {
+    const char* name;
+    Vector3 to;
+    Log heard;  // over three steps
+  } kMoves[] = {
+      {"Standing", {1.3f, 0.2f, 0.1f}, stay3},
+      {"Out", {1.6f, 0.2f, 0.1f}, {"zone.TriggerExit(crate)"}},
+      {"Back", {1.3f, 0.2f, 0.1f}, {"zone.TriggerEnter(crate)", "zone.TriggerStay(crate)", "zone.TriggerStay(crate)"}},
+      {"Nudged", {1.2f, 0.2f, 0.1f}, stay3},
+  };
+  s.Steps(20);
+  for (const auto& m : kMoves) {
+    SCOPED_TRACE(m.name);
+    s.log.clear();
+    crate.transform().setPosition(m.to);
+    s.Steps(3);
+    EXPECT_EQ(s.log, m.heard);
+  }
+}
+
 // A probe passing straight through a trigger enters on the step its surface
 // first crosses the trigger's and leaves on the step it clears the far side,
 // whatever the shapes (box against box is Bullet's own), and stays all the
