@@ -12,7 +12,9 @@ int columnOf(float v) {
   constexpr float kFar = 1.0e8f;
   if (!(v > -kFar)) v = -kFar;  // also NaN
   if (v > kFar) v = kFar;
-  return static_cast<int>(std::floor(v / GridBroadphase::kColumn));
+  const float c = v / GridBroadphase::kColumn;
+  const int down = static_cast<int>(c);  // towards zero
+  return c < static_cast<float>(down) ? down - 1 : down;
 }
 
 bool overlap(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {

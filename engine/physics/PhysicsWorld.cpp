@@ -81,14 +81,11 @@ struct BoundsCollector : btBroadphaseRayCallback {
   std::vector<RayObject>* out = nullptr;
   btVector3 from, to;
 
+  // The grid broadphase reads neither the inverse direction nor the signs.
   BoundsCollector(const btVector3& f, const btVector3& t, std::vector<RayObject>& o) : out(&o), from(f), to(t) {
-    btVector3 dir = to - from;
-    dir.normalize();
-    for (int i = 0; i < 3; ++i) {
-      m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
-      m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
-    }
-    m_lambda_max = dir.dot(to - from);
+    m_rayDirectionInverse.setZero();
+    m_signs[0] = m_signs[1] = m_signs[2] = 0;
+    m_lambda_max = 0;
   }
   bool process(const btBroadphaseProxy* proxy) override {
     auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
