@@ -45,11 +45,6 @@ bool clip(const btVector3& from, const btVector3& to, const btVector3& lo, const
   return true;
 }
 
-bool crosses(const btVector3& from, const btVector3& to, const btBroadphaseProxy& p) {
-  float t0 = 0.0f, t1 = 1.0f;
-  return clip(from, to, p.m_aabbMin, p.m_aabbMax, t0, t1);
-}
-
 template <class T>
 void dropFrom(std::vector<T>& list, const T& item) {
   if (auto it = std::find(list.begin(), list.end(), item); it != list.end()) list.erase(it);
@@ -224,7 +219,7 @@ void GridBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, b
   const auto visit = [&](Proxy& q) {
     if (q.mark == mark) return;
     q.mark = mark;
-    if (crosses(rayFrom, rayTo, q)) callback.process(&q);
+    callback.process(&q);
   };
   for (Proxy* q : wide_) visit(*q);
   float t0 = 0.0f, t1 = 1.0f;

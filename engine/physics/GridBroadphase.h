@@ -8,7 +8,9 @@
 // columns when it crosses one); pairs are found in calculateOverlappingPairs,
 // once a step, for the proxies whose bounds changed since the last one, in
 // the order of their ids. A pair lasts while the two bounds overlap. Rays
-// walk the columns the ray crosses. Nothing here depends on addresses, so
+// walk the columns the ray crosses and hand the callback every proxy listed
+// there (and every wide one), once: the callback tests their bounds.
+// Nothing here depends on addresses, so
 // the same play finds the same pairs in the same order.
 #include <cstdint>
 #include <memory>
