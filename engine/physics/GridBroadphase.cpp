@@ -28,29 +28,18 @@ bool overlap(const btBroadphaseProxy& a, const btVector3& lo, const btVector3& h
          lo.y() <= a.m_aabbMax.y() && a.m_aabbMin.z() <= hi.z() && lo.z() <= a.m_aabbMax.z();
 }
 
-// Whether the segment from + t (to - from), t in [t0, t1], meets the box; narrows [t0, t1] to the part inside.
-bool clip(const btVector3& from, const btVector3& to, const btVector3& lo, const btVector3& hi, float& t0, float& t1) {
-  for (int i = 0; i < 3; ++i) {
-    const float d = to[i] - from[i];
-    if (d == 0.0f) {
-      if (from[i] < lo[i] || from[i] > hi[i]) return false;
-      continue;
-    }
-    float a = (lo[i] - from[i]) / d, b = (hi[i] - from[i]) / d;
-    if (a > b) std::swap(a, b);
-    t0 = std::max(t0, a);
-    t1 = std::min(t1, b);
-    if (t0 > t1) return false;
-  }
-  return true;
-}
-
 template <class T>
 void dropFrom(std::vector<T>& list, const T& item) {
   if (auto it = std::find(list.begin(), list.end(), item); it != list.end()) list.erase(it);
 }
 
 }  // namespace
+
+GridBroadphase::Columns GridBroadphase::columnsOf(const btVector3& lo, const btVector3& hi) {
+  Columns c{columnOf(lo.x()), columnOf(lo.z()), columnOf(hi.x()), columnOf(hi.z()), false};
+  c.wide = int64_t{c.x1 - c.x0 + 1} * (c.z1 - c.z0 + 1) > kWide;
+  return c;
+}
 
 GridBroadphase::GridBroadphase() : heads_(static_cast<size_t>(kSide * kSide), -1) {
   // Room for a busy level, so a new high in the middle of play does not allocate.
@@ -84,14 +73,8 @@ btBroadphaseProxy* GridBroadphase::createProxy(const btVector3& aabbMin, const b
   p.m_uniqueId = ++nextId_;
   p.m_aabbMin = aabbMin;
   p.m_aabbMax = aabbMax;
-  if (!any_) {
-    lo_ = aabbMin;
-    hi_ = aabbMax;
-    any_ = true;
-  }
-  lo_.setMin(aabbMin);
-  hi_.setMax(aabbMax);
-  place(p);
+  grow(aabbMin, aabbMax);
+  place(p, columnsOf(aabbMin, aabbMax));
   touch(p);
   return &p;
 }
@@ -112,14 +95,11 @@ void GridBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin,
   if (p.m_aabbMin == aabbMin && p.m_aabbMax == aabbMax) return;
   p.m_aabbMin = aabbMin;
   p.m_aabbMax = aabbMax;
-  lo_.setMin(aabbMin);
-  hi_.setMax(aabbMax);
-  const int x0 = columnOf(aabbMin.x()), z0 = columnOf(aabbMin.z());
-  const int x1 = columnOf(aabbMax.x()), z1 = columnOf(aabbMax.z());
-  const bool wide = int64_t{x1 - x0 + 1} * (z1 - z0 + 1) > kWide;
-  if (wide != p.wide || (!wide && (x0 != p.x0 || z0 != p.z0 || x1 != p.x1 || z1 != p.z1))) {
+  grow(aabbMin, aabbMax);
+  const Columns c = columnsOf(aabbMin, aabbMax);
+  if (c.wide != p.wide || (!c.wide && (c.x0 != p.x0 || c.z0 != p.z0 || c.x1 != p.x1 || c.z1 != p.z1))) {
     unplace(p);
-    place(p);
+    place(p, c);
   }
   touch(p);
 }
@@ -134,27 +114,35 @@ void GridBroadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) c
   aabbMax = hi_;
 }
 
+void GridBroadphase::grow(const btVector3& lo, const btVector3& hi) {
+  if (!any_) {
+    lo_ = lo;
+    hi_ = hi;
+    any_ = true;
+  }
+  lo_.setMin(lo);
+  hi_.setMax(hi);
+}
+
 void GridBroadphase::touch(Proxy& p) {
   if (p.dirty) return;
   p.dirty = true;
   dirty_.push_back(&p);
 }
 
-void GridBroadphase::place(Proxy& p) {
-  const int x0 = columnOf(p.m_aabbMin.x()), z0 = columnOf(p.m_aabbMin.z());
-  const int x1 = columnOf(p.m_aabbMax.x()), z1 = columnOf(p.m_aabbMax.z());
-  p.wide = int64_t{x1 - x0 + 1} * (z1 - z0 + 1) > kWide;
+void GridBroadphase::place(Proxy& p, const Columns& c) {
+  p.wide = c.wide;
   if (p.wide) {
     p.x0 = p.z0 = 0;
     p.x1 = p.z1 = -1;
     wide_.push_back(&p);
     return;
   }
-  p.x0 = x0, p.z0 = z0, p.x1 = x1, p.z1 = z1;
+  p.x0 = c.x0, p.z0 = c.z0, p.x1 = c.x1, p.z1 = c.z1;
   // A range over more than a side's columns repeats: each column once.
-  const int xn = std::min(x1 - x0 + 1, kSide), zn = std::min(z1 - z0 + 1, kSide);
-  for (int z = z0; z < z0 + zn; ++z)
-    for (int x = x0; x < x0 + xn; ++x) {
+  const int xn = std::min(c.x1 - c.x0 + 1, kSide), zn = std::min(c.z1 - c.z0 + 1, kSide);
+  for (int z = c.z0; z < c.z0 + zn; ++z)
+    for (int x = c.x0; x < c.x0 + xn; ++x) {
       int link;
       if (freeLink_ >= 0) {
         link = freeLink_;
@@ -193,16 +181,10 @@ template <class F>
 void GridBroadphase::eachNear(const btVector3& lo, const btVector3& hi, F&& f) {
   const uint32_t mark = ++mark_;
   for (Proxy* q : wide_) f(*q);
-  const int x0 = columnOf(lo.x()), z0 = columnOf(lo.z());
-  const int xn = std::min(columnOf(hi.x()) - x0 + 1, kSide), zn = std::min(columnOf(hi.z()) - z0 + 1, kSide);
-  for (int z = z0; z < z0 + zn; ++z)
-    for (int x = x0; x < x0 + xn; ++x)
-      for (int l = heads_[static_cast<size_t>(column(x, z))]; l >= 0; l = links_[static_cast<size_t>(l)].next) {
-        Proxy& q = *proxies_[static_cast<size_t>(links_[static_cast<size_t>(l)].proxy)];
-        if (q.mark == mark) continue;
-        q.mark = mark;
-        f(q);
-      }
+  const Columns c = columnsOf(lo, hi);
+  const int xn = std::min(c.x1 - c.x0 + 1, kSide), zn = std::min(c.z1 - c.z0 + 1, kSide);
+  for (int z = c.z0; z < c.z0 + zn; ++z)
+    for (int x = c.x0; x < c.x0 + xn; ++x) eachInColumn(x, z, mark, f);
 }
 
 void GridBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) {
@@ -216,23 +198,15 @@ void GridBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax
 void GridBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& callback,
                              const btVector3& /*aabbMin*/, const btVector3& /*aabbMax*/) {
   const uint32_t mark = ++mark_;
-  const auto visit = [&](Proxy& q) {
-    if (q.mark == mark) return;
-    q.mark = mark;
-    callback.process(&q);
-  };
+  const auto visit = [&](Proxy& q) { callback.process(&q); };
   for (Proxy* q : wide_) visit(*q);
   float t0 = 0.0f, t1 = 1.0f;
-  if (!any_ || !clip(rayFrom, rayTo, lo_, hi_, t0, t1)) return;
+  if (!any_ || !ClipSegment(rayFrom, rayTo, lo_, hi_, t0, t1)) return;
   const btVector3 a = rayFrom + (rayTo - rayFrom) * t0;
   const btVector3 b = rayFrom + (rayTo - rayFrom) * t1;
   int x = columnOf(a.x()), z = columnOf(a.z());
   const int xEnd = columnOf(b.x()), zEnd = columnOf(b.z());
   const int steps = std::abs(xEnd - x) + std::abs(zEnd - z);
-  const auto column_ = [&](int cx, int cz) {
-    for (int l = heads_[static_cast<size_t>(column(cx, cz))]; l >= 0; l = links_[static_cast<size_t>(l)].next)
-      visit(*proxies_[static_cast<size_t>(links_[static_cast<size_t>(l)].proxy)]);
-  };
   if (steps > 2 * kSide) {
     for (auto& q : proxies_)
       if (q->m_clientObject && !q->wide) visit(*q);
@@ -246,7 +220,7 @@ void GridBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, b
   const float ddz = dz != 0.0f ? kColumn / std::fabs(dz) : inf;
   float nx = dx != 0.0f ? ((sx > 0 ? (x + 1) * kColumn - a.x() : a.x() - x * kColumn) / std::fabs(dx)) : inf;
   float nz = dz != 0.0f ? ((sz > 0 ? (z + 1) * kColumn - a.z() : a.z() - z * kColumn) / std::fabs(dz)) : inf;
-  column_(x, z);
+  eachInColumn(x, z, mark, visit);
   for (int i = 0; i < steps; ++i) {
     if (x != xEnd && (z == zEnd || nx <= nz)) {
       x += sx;
@@ -255,7 +229,7 @@ void GridBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, b
       z += sz;
       nz += ddz;
     }
-    column_(x, z);
+    eachInColumn(x, z, mark, visit);
   }
 }
 

@@ -12,6 +12,7 @@
 // there (and every wide one), once: the callback tests their bounds.
 // Nothing here depends on addresses, so
 // the same play finds the same pairs in the same order.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -19,6 +20,26 @@
 #include "engine/physics/BulletConvert.h"
 
 namespace eng {
+
+// Whether the segment from + t (to - from), t in [t0, t1], meets the box
+// [lo, hi]; narrows [t0, t1] to the part inside. The grid clips rays to the
+// world with it, and the ray queries find where a ray enters a proxy's bounds.
+inline bool ClipSegment(const btVector3& from, const btVector3& to, const btVector3& lo, const btVector3& hi,
+                        float& t0, float& t1) {
+  for (int i = 0; i < 3; ++i) {
+    const float d = to[i] - from[i];
+    if (d == 0.0f) {
+      if (from[i] < lo[i] || from[i] > hi[i]) return false;
+      continue;
+    }
+    float a = (lo[i] - from[i]) / d, b = (hi[i] - from[i]) / d;
+    if (a > b) std::swap(a, b);
+    t0 = std::max(t0, a);
+    t1 = std::min(t1, b);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
 
 class GridBroadphase : public btBroadphaseInterface {
  public:
@@ -56,10 +77,28 @@ class GridBroadphase : public btBroadphaseInterface {
     int proxy = -1;
     int next = -1;
   };
+  // The columns bounds reach into, and whether that makes them wide.
+  struct Columns {
+    int x0, z0, x1, z1;
+    bool wide;
+  };
+  static Columns columnsOf(const btVector3& lo, const btVector3& hi);
 
-  void place(Proxy& p);    // into the columns of its bounds, or the wide list
-  void unplace(Proxy& p);  // out of them
+  void place(Proxy& p, const Columns& c);  // into its columns, or the wide list
+  void unplace(Proxy& p);                  // out of them
   void touch(Proxy& p);
+  void grow(const btVector3& lo, const btVector3& hi);  // the bounds of everything
+  // Calls f(proxy) for each proxy listed in column (x, z) not yet stamped
+  // with mark, and stamps it.
+  template <class F>
+  void eachInColumn(int x, int z, uint32_t mark, F&& f) {
+    for (int l = heads_[static_cast<size_t>(column(x, z))]; l >= 0; l = links_[static_cast<size_t>(l)].next) {
+      Proxy& q = *proxies_[static_cast<size_t>(links_[static_cast<size_t>(l)].proxy)];
+      if (q.mark == mark) continue;
+      q.mark = mark;
+      f(q);
+    }
+  }
   // Calls f(proxy) once for every proxy listed in the columns of [lo, hi] or wide.
   template <class F>
   void eachNear(const btVector3& lo, const btVector3& hi, F&& f);

@@ -58,7 +58,27 @@ bool PhysicsObjects::Filter::needBroadphaseCollision(btBroadphaseProxy* p0, btBr
 }
 
 namespace {
-bool boxy(const btCollisionShape& s);
+
+// Bit for bit.
+bool same(const btVector3& x, const btVector3& y) { return std::memcmp(&x[0], &y[0], 3 * sizeof(btScalar)) == 0; }
+bool same(btScalar x, btScalar y) { return std::memcmp(&x, &y, sizeof(btScalar)) == 0; }
+
+bool samePose(const btTransform& a, const btTransform& b) {
+  return same(a.getOrigin(), b.getOrigin()) && same(a.getBasis()[0], b.getBasis()[0]) &&
+         same(a.getBasis()[1], b.getBasis()[1]) && same(a.getBasis()[2], b.getBasis()[2]);
+}
+
+// Bullet's box against box adds several points a pass, and may settle them
+// over more than one.
+bool boxy(const btCollisionShape& s) {
+  if (s.getShapeType() == BOX_SHAPE_PROXYTYPE) return true;
+  if (!s.isCompound()) return false;
+  const auto& c = static_cast<const btCompoundShape&>(s);
+  for (int i = 0; i < c.getNumChildShapes(); ++i)
+    if (c.getChildShape(i)->getShapeType() == BOX_SHAPE_PROXYTYPE) return true;
+  return false;
+}
+
 }  // namespace
 
 // Both objects of a pair with no contact response are looked at every step
@@ -96,12 +116,10 @@ void PhysicsObjects::Dispatcher::keep(btBroadphasePair& pair) {
   manifolds.resize(0);
   pair.m_algorithm->getAllContactManifolds(manifolds);
   manifoldsBefore.clear();
-  countsBefore.clear();
   pointsBefore.clear();
   for (int m = 0; m < manifolds.size(); ++m) {
     const btPersistentManifold& man = *manifolds[m];
-    manifoldsBefore.push_back(&man);
-    countsBefore.push_back(man.getNumContacts());
+    manifoldsBefore.push_back({&man, man.getNumContacts()});
     for (int i = 0; i < man.getNumContacts(); ++i) {
       const btManifoldPoint& p = man.getContactPoint(i);
       pointsBefore.push_back({p.m_localPointA, p.m_localPointB, p.m_positionWorldOnA, p.m_positionWorldOnB,
@@ -115,47 +133,23 @@ bool PhysicsObjects::Dispatcher::unchanged(btBroadphasePair& pair) {
   manifolds.resize(0);
   pair.m_algorithm->getAllContactManifolds(manifolds);
   if (manifolds.size() != static_cast<int>(manifoldsBefore.size())) return false;
-  const auto same = [](const btVector3& x, const btVector3& y) {
-    return std::memcmp(&x[0], &y[0], 3 * sizeof(btScalar)) == 0;
-  };
   size_t k = 0;
   for (int m = 0; m < manifolds.size(); ++m) {
     const btPersistentManifold& man = *manifolds[m];
-    if (&man != manifoldsBefore[static_cast<size_t>(m)] || man.getNumContacts() != countsBefore[static_cast<size_t>(m)])
-      return false;
+    const ManifoldState& was = manifoldsBefore[static_cast<size_t>(m)];
+    if (&man != was.manifold || man.getNumContacts() != was.count) return false;
     for (int i = 0; i < man.getNumContacts(); ++i, ++k) {
       const btManifoldPoint& p = man.getContactPoint(i);
       const PointState& q = pointsBefore[k];
       if (!same(p.m_localPointA, q.localA) || !same(p.m_localPointB, q.localB) || !same(p.m_positionWorldOnA, q.worldA) ||
           !same(p.m_positionWorldOnB, q.worldB) || !same(p.m_normalWorldOnB, q.normal) ||
-          std::memcmp(&p.m_distance1, &q.distance, sizeof(btScalar)) != 0 || p.m_partId0 != q.part0 ||
+          !same(p.m_distance1, q.distance) || p.m_partId0 != q.part0 ||
           p.m_partId1 != q.part1 || p.m_index0 != q.index0 || p.m_index1 != q.index1)
         return false;
     }
   }
   return true;
 }
-
-namespace {
-
-bool samePose(const btTransform& a, const btTransform& b) {
-  const auto same = [](const btVector3& x, const btVector3& y) { return std::memcmp(&x[0], &y[0], 3 * sizeof(btScalar)) == 0; };
-  return same(a.getOrigin(), b.getOrigin()) && same(a.getBasis()[0], b.getBasis()[0]) &&
-         same(a.getBasis()[1], b.getBasis()[1]) && same(a.getBasis()[2], b.getBasis()[2]);
-}
-
-// Bullet's box against box adds several points a pass, and may settle them
-// over more than one.
-bool boxy(const btCollisionShape& s) {
-  if (s.getShapeType() == BOX_SHAPE_PROXYTYPE) return true;
-  if (!s.isCompound()) return false;
-  const auto& c = static_cast<const btCompoundShape&>(s);
-  for (int i = 0; i < c.getNumChildShapes(); ++i)
-    if (c.getChildShape(i)->getShapeType() == BOX_SHAPE_PROXYTYPE) return true;
-  return false;
-}
-
-}  // namespace
 
 void PhysicsObjects::DynamicsWorld::updateAabbs() {
   ++static_cast<Dispatcher*>(getDispatcher())->narrowPhases;  // the narrow phase follows
@@ -233,7 +227,6 @@ bool PhysicsObjects::stillInside(const btBroadphasePair& pair, btManifoldArray& 
 PhysicsObjects::PhysicsObjects() {
   dispatcher.objects = this;
   dispatcher.manifoldsBefore.reserve(16);
-  dispatcher.countsBefore.reserve(16);
   dispatcher.pointsBefore.reserve(64);
   dynamics.objects = this;
   dispatcher.setNearCallback(&PhysicsObjects::NearCallback);

@@ -151,8 +151,11 @@ struct PhysicsObjects {
       btScalar distance;
       int part0, part1, index0, index1;
     };
-    std::vector<const btPersistentManifold*> manifoldsBefore;
-    std::vector<int> countsBefore;
+    struct ManifoldState {
+      const btPersistentManifold* manifold;
+      int count;
+    };
+    std::vector<ManifoldState> manifoldsBefore;
     std::vector<PointState> pointsBefore;
     using btCollisionDispatcher::btCollisionDispatcher;
     void keep(btBroadphasePair& pair);     // the pair's manifolds as they are

@@ -93,22 +93,10 @@ struct BoundsCollector : btBroadphaseRayCallback {
       out->push_back({o, enter, proxy->m_uniqueId});
     return true;
   }
-  // Slab test on the segment; 0 when it starts inside, past 1 when it misses.
+  // Where the segment enters the bounds: 0 when it starts inside, past 1 when it misses.
   float enterFraction(const btVector3& lo, const btVector3& hi) const {
     float t0 = 0.0f, t1 = 1.0f;
-    for (int i = 0; i < 3; ++i) {
-      const float d = to[i] - from[i];
-      if (d == 0.0f) {
-        if (from[i] < lo[i] || from[i] > hi[i]) return 2.0f;
-        continue;
-      }
-      float a = (lo[i] - from[i]) / d, b = (hi[i] - from[i]) / d;
-      if (a > b) std::swap(a, b);
-      t0 = std::max(t0, a);
-      t1 = std::min(t1, b);
-      if (t0 > t1) return 2.0f;
-    }
-    return t0;
+    return ClipSegment(from, to, lo, hi, t0, t1) ? t0 : 2.0f;
   }
 };
 
