@@ -63,9 +63,12 @@ namespace {
 bool same(const btVector3& x, const btVector3& y) { return std::memcmp(&x[0], &y[0], 3 * sizeof(btScalar)) == 0; }
 bool same(btScalar x, btScalar y) { return std::memcmp(&x, &y, sizeof(btScalar)) == 0; }
 
+bool sameBasis(const btMatrix3x3& a, const btMatrix3x3& b) {
+  return same(a[0], b[0]) && same(a[1], b[1]) && same(a[2], b[2]);
+}
+
 bool samePose(const btTransform& a, const btTransform& b) {
-  return same(a.getOrigin(), b.getOrigin()) && same(a.getBasis()[0], b.getBasis()[0]) &&
-         same(a.getBasis()[1], b.getBasis()[1]) && same(a.getBasis()[2], b.getBasis()[2]);
+  return same(a.getOrigin(), b.getOrigin()) && sameBasis(a.getBasis(), b.getBasis());
 }
 
 // Bullet's box against box adds several points a pass, and may settle them
@@ -160,6 +163,37 @@ void PhysicsObjects::DynamicsWorld::updateAabbs() {
       objects->refreshBounds(objects->bodies[static_cast<size_t>(o->getUserIndex())]);
     else
       updateSingleAabb(o);
+  }
+}
+
+// A kinematic body's velocities come from its pose change over the step, as
+// in Bullet; a body that turned as it did the last time (most only move
+// along) takes the turn rate worked out then.
+void PhysicsObjects::DynamicsWorld::saveKinematicState(btScalar timeStep) {
+  for (int i = 0; i < m_collisionObjects.size(); ++i) {
+    btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
+    if (!body || body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject()) continue;
+    if (body->getUserIndex2() != kBodyObject || timeStep == btScalar(0) || body->getMotionState()) {
+      body->saveKinematicState(timeStep);
+      continue;
+    }
+    BodyRec& b = objects->bodies[static_cast<size_t>(body->getUserIndex())];
+    const btTransform& from = body->getInterpolationWorldTransform();
+    const btTransform& to = body->getWorldTransform();
+    if (same(b.turnStep, timeStep) && sameBasis(b.turnFrom, from.getBasis()) && sameBasis(b.turnTo, to.getBasis())) {
+      const btVector3 along = (to.getOrigin() - from.getOrigin()) / timeStep;
+      body->setLinearVelocity(along);
+      body->setAngularVelocity(b.turnRate);
+      body->setInterpolationLinearVelocity(along);
+      body->setInterpolationAngularVelocity(b.turnRate);
+      body->setInterpolationWorldTransform(to);
+      continue;
+    }
+    b.turnFrom = from.getBasis();
+    b.turnTo = to.getBasis();
+    b.turnStep = timeStep;
+    body->saveKinematicState(timeStep);
+    b.turnRate = body->getAngularVelocity();
   }
 }
 

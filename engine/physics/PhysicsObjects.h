@@ -119,6 +119,11 @@ struct PhysicsObjects {
     btTransform boundsPose = btTransform::getIdentity();
     const btCollisionShape* boundsShape = nullptr;
     int boundsRevision = -1, boundsProxy = -1;
+    // A kinematic body's turn rate as Bullet last worked it out, for the
+    // turn from basis turnFrom to turnTo over turnStep.
+    btMatrix3x3 turnFrom = btMatrix3x3::getIdentity(), turnTo = btMatrix3x3::getIdentity();
+    btScalar turnStep = 0;
+    btVector3 turnRate{0, 0, 0};
   };
   // The records on one watched transform (its watch key).
   struct Watched {
@@ -176,11 +181,15 @@ struct PhysicsObjects {
   // Static objects get their bounds where they move or change shape
   // (syncCollider); the step refreshes only the bodies', and of the
   // kinematic ones only those whose bounds the sync did not already work
-  // out for where they stand.
+  // out for where they stand. A kinematic body's velocities are Bullet's,
+  // from its pose change over the step; one whose turn (the basis before and
+  // after, and the step) is bit for bit the last one's keeps the turn rate
+  // Bullet worked out then.
   struct DynamicsWorld : btDiscreteDynamicsWorld {
     PhysicsObjects* objects = nullptr;
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
     void updateAabbs() override;
+    void saveKinematicState(btScalar timeStep) override;
   };
   DynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
   Filter filter;

@@ -108,6 +108,37 @@ TEST(Rigidbody, KinematicBodyFollowsItsTransformAndIgnoresGravity) {
   EXPECT_NEAR(hit.distance, 6.5f, 1e-3f);
 }
 
+// A kinematic body's velocities come from its moves over each step: moving
+// along under a fixed heading, turning, moving along again and stopping.
+TEST(Rigidbody, KinematicBodyVelocitiesFollowItsMovesAndTurns) {
+  Scene s;
+  auto& rb = s.Body(s.Box("cart", {0, 5, 0}));
+  rb.setIsKinematic(true);
+  Transform& t = rb.transform();
+  t.setRotation(Quaternion::Euler(0, 30, 0));
+  s.Steps(2);
+  struct Phase {
+    float stepX, turnDegrees;
+    Vector3 velocity, angular;
+  };
+  const float turnRate = 2.0f * Mathf::Deg2Rad / 0.02f;
+  const Phase phases[] = {
+      {0.1f, 0, {5, 0, 0}, {0, 0, 0}},
+      {0.1f, 2, {5, 0, 0}, {0, turnRate, 0}},
+      {0.1f, 0, {5, 0, 0}, {0, 0, 0}},
+      {0.0f, 0, {0, 0, 0}, {0, 0, 0}},
+      {0.0f, -2, {0, 0, 0}, {0, -turnRate, 0}},
+  };
+  for (const Phase& p : phases)
+    for (int i = 0; i < 4; ++i) {
+      t.setPosition(t.position() + Vector3{p.stepX, 0, 0});
+      t.setRotation(Quaternion::Euler(0, p.turnDegrees, 0) * t.rotation());
+      s.Steps(1);
+      EXPECT_NEAR(Vector3::Distance(rb.velocity(), p.velocity), 0.0f, 1e-3f) << p.stepX << " " << p.turnDegrees;
+      EXPECT_NEAR(Vector3::Distance(rb.angularVelocity(), p.angular), 0.0f, 1e-3f) << p.stepX << " " << p.turnDegrees;
+    }
+}
+
 TEST(Rigidbody, TransformMovedByGameCodeTeleportsTheBody) {
   Scene s;
   Rigidbody& rb = FloatingBody(s);
