@@ -40,8 +40,10 @@ enum CallbackBits : uint32_t {
   kCbFixedUpdate = 1u << 1,
   kCbLateUpdate = 1u << 2,
   kCbOnGUI = 1u << 3,
-  kCbCollision = 1u << 4,
-  kCbTrigger = 1u << 5,
+  kCbCollision = 1u << 4,  // any of the three collision callbacks
+  kCbTrigger = 1u << 5,    // any of the three trigger callbacks
+  kCbCollisionStay = 1u << 6,
+  kCbTriggerStay = 1u << 7,
 };
 constexpr int kDispatchKinds = 4;  // update, fixed update, late update, GUI
 
@@ -155,10 +157,12 @@ constexpr uint32_t CallbackMask() {
                 !std::is_same_v<decltype(&T::OnCollisionStay), CollisionFn> ||
                 !std::is_same_v<decltype(&T::OnCollisionExit), CollisionFn>)
     m |= kCbCollision;
+  if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay), CollisionFn>) m |= kCbCollisionStay;
   if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerFn> ||
                 !std::is_same_v<decltype(&T::OnTriggerStay), TriggerFn> ||
                 !std::is_same_v<decltype(&T::OnTriggerExit), TriggerFn>)
     m |= kCbTrigger;
+  if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), TriggerFn>) m |= kCbTriggerStay;
   return m;
 }
 }  // namespace detail

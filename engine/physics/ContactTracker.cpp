@@ -12,7 +12,7 @@ namespace {
 
 bool gone(const Collider& c) { return c.destroyed() || c.gameObject().destroyed(); }
 
-constexpr uint32_t kContactBits = kCbTrigger | kCbCollision;
+constexpr uint32_t kContactBits = kCbTrigger | kCbCollision | kCbTriggerStay | kCbCollisionStay;
 
 bool listening(const Component& c, uint32_t bit) {
   return (c.callbacks() & bit) && c.isActiveAndEnabled() && !c.destroyed();
@@ -120,8 +120,12 @@ void ContactTracker::AddContact(const Vector3& point, const Vector3& normalTowar
 
 void ContactTracker::listen(Pair& p, uint32_t heardA, uint32_t heardB) {
   const uint32_t bit = p.trigger ? kCbTrigger : kCbCollision;
+  const uint32_t stay = p.trigger ? kCbTriggerStay : kCbCollisionStay;
   p.listen = static_cast<uint8_t>((heardA & bit ? 1 : 0) | (heardB & bit ? 2 : 0));
+  p.listenStay = static_cast<uint8_t>((heardA & stay ? 1 : 0) | (heardB & stay ? 2 : 0));
 }
+
+uint8_t ContactTracker::Event::sides(const Pair& p) const { return phase == Phase::Stay ? p.listenStay : p.listen; }
 
 int ContactTracker::find(const Pair& key) const {
   const auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key, Less);
@@ -153,6 +157,7 @@ void ContactTracker::EndStep(Bodies& bodies) {
     p.contactBegin = f.contactBegin;
     p.contactCount = f.contactCount;
     p.listen = f.listen;
+    p.listenStay = f.listenStay;
     p.swapped = f.swapped;
     p.seen = step_;
     ++matched_;
@@ -160,15 +165,15 @@ void ContactTracker::EndStep(Bodies& bodies) {
   if (entering_.empty() && matched_ == pairs_.size()) {
     // Nothing began or ended: the pair order and the hints stand.
     for (size_t i = 0; i < pairs_.size(); ++i)
-      if (pairs_[i].listen) events_.push_back({Phase::Stay, false, static_cast<uint32_t>(i)});
+      if (pairs_[i].listenStay) events_.push_back({Phase::Stay, false, static_cast<uint32_t>(i)});
     hint_.swap(foundAt_);
   } else {
     merge(bodies);
   }
   for (const Event& e : events_) {
     Pair& p = e.ended ? ended_[e.index] : pairs_[e.index];
-    if (p.listen & 1) snapshotOther(p, true);
-    if (p.listen & 2) snapshotOther(p, false);
+    if (e.sides(p) & 1) snapshotOther(p, true);
+    if (e.sides(p) & 2) snapshotOther(p, false);
   }
 }
 
@@ -199,7 +204,7 @@ void ContactTracker::merge(Bodies& bodies) {
       if (p.seen == step_) {
         movedTo_[i] = static_cast<int>(at);
         merged_.push_back(p);
-        if (p.listen) events_.push_back({Phase::Stay, false, at});
+        if (p.listenStay) events_.push_back({Phase::Stay, false, at});
       } else if (!gone(*p.a) && !gone(*p.b)) {
         p.bodyA = bodies.BodyOf(*p.a);
         p.bodyB = bodies.BodyOf(*p.b);
@@ -274,7 +279,8 @@ void ContactTracker::raiseSide(World& world, const Pair& p, bool sideA, Phase ph
   Collider& self = sideA ? *p.a : *p.b;
   Collider& other = sideA ? *p.b : *p.a;
   Rigidbody* body = sideA ? p.bodyA : p.bodyB;
-  const uint32_t bit = p.trigger ? kCbTrigger : kCbCollision;
+  const uint32_t bit = phase == Phase::Stay ? (p.trigger ? kCbTriggerStay : kCbCollisionStay)
+                                            : (p.trigger ? kCbTrigger : kCbCollision);
   const int ph = static_cast<int>(phase);
   const char* what = p.trigger ? kTriggerNames[ph] : kCollisionNames[ph];
   if (!p.trigger) fillCollision(p, sideA, phase);
@@ -306,8 +312,8 @@ void ContactTracker::Dispatch(World& world) {
   dispatching_ = true;
   for (const Event& e : events_) {
     const Pair& p = e.ended ? ended_[e.index] : pairs_[e.index];
-    if (p.listen & 1) raiseSide(world, p, true, e.phase);
-    if (p.listen & 2) raiseSide(world, p, false, e.phase);
+    if (e.sides(p) & 1) raiseSide(world, p, true, e.phase);
+    if (e.sides(p) & 2) raiseSide(world, p, false, e.phase);
   }
   dispatching_ = false;
   finishDispatch();

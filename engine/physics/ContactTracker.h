@@ -20,7 +20,9 @@
 //   so a component destroyed in a callback hears nothing more.
 // - Listening: a side listens when, at EndStep, its objects hold a live
 //   receiver of the pair's kind (trigger or collision callbacks). Events and
-//   contact copies are made only for listening sides; a receiver switched on
+//   contact copies are made only for listening sides, and stay events only
+//   for sides with a receiver that has a stay callback of its own (the others
+//   would hear nothing); a receiver switched on
 //   during dispatch on a side that had none hears from the next step. What a
 //   side hears comes with the pair (Side::heard, Heard()); the physics world
 //   takes it from records the core's change reports keep current, so a
@@ -71,7 +73,7 @@ class ContactTracker {
     uint32_t heard = 0;
   };
 
-  // Contact callback bits (kCbTrigger, kCbCollision) that live receivers on
+  // Contact callback bits (kCbTrigger, kCbCollision and their stay bits) that live receivers on
   // the collider's object and its body's object hear.
   static uint32_t Heard(const Collider& c, const Rigidbody* body);
 
@@ -117,11 +119,13 @@ class ContactTracker {
     bool trigger = false;
     bool swapped = false;  // found as (b, a)
     uint8_t listen = 0;    // bit 0: a's side, bit 1: b's side
+    uint8_t listenStay = 0;  // the sides with a stay callback, likewise
   };
   struct Event {
     Phase phase;
     bool ended;      // index into ended_, else into pairs_
     uint32_t index;
+    uint8_t sides(const Pair& p) const;  // the listening sides of p for this event
   };
 
   static bool Less(const Pair& x, const Pair& y) { return x.idA != y.idA ? x.idA < y.idA : x.idB < y.idB; }

@@ -179,9 +179,13 @@ void GridBroadphase::unplace(Proxy& p) {
 
 template <class F>
 void GridBroadphase::eachNear(const btVector3& lo, const btVector3& hi, F&& f) {
+  eachNear(columnsOf(lo, hi), f);
+}
+
+template <class F>
+void GridBroadphase::eachNear(const Columns& c, F&& f) {
   const uint32_t mark = ++mark_;
   for (Proxy* q : wide_) f(*q);
-  const Columns c = columnsOf(lo, hi);
   const int xn = std::min(c.x1 - c.x0 + 1, kSide), zn = std::min(c.z1 - c.z0 + 1, kSide);
   for (int z = c.z0; z < c.z0 + zn; ++z)
     for (int x = c.x0; x < c.x0 + xn; ++x) eachInColumn(x, z, mark, f);
@@ -256,7 +260,7 @@ void GridBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
       for (auto& q : proxies_)
         if (q->m_clientObject) pairUp(*q);
     } else {
-      eachNear(p->m_aabbMin, p->m_aabbMax, pairUp);
+      eachNear(Columns{p->x0, p->z0, p->x1, p->z1, false}, pairUp);  // the columns it is listed in
     }
   }
   // Cleared only now: a proxy earlier in the list still counts as moved above.

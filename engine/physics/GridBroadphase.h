@@ -102,6 +102,8 @@ class GridBroadphase : public btBroadphaseInterface {
   // Calls f(proxy) once for every proxy listed in the columns of [lo, hi] or wide.
   template <class F>
   void eachNear(const btVector3& lo, const btVector3& hi, F&& f);
+  template <class F>
+  void eachNear(const Columns& c, F&& f);
   int column(int x, int z) const { return (z & (kSide - 1)) * kSide + (x & (kSide - 1)); }
 
   btHashedOverlappingPairCache pairs_;

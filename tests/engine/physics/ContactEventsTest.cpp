@@ -310,6 +310,57 @@ TEST(ContactEvents, BodylessStaticCollidersNeverRaiseEvents) {
                         "volume.TriggerEnter(scenery)"}));
 }
 
+// Hears only the start of contacts, or only their staying.
+class EnterOnly : public Component {
+  ENG_COMPONENT(EnterOnly)
+ public:
+  Log* log = nullptr;
+  void OnTriggerEnter(Collider& c) override { log->push_back(gameObject().name() + ".enter(" + c.gameObject().name() + ")"); }
+  void OnCollisionEnter(const Collision& c) override {
+    log->push_back(gameObject().name() + ".enter(" + c.gameObject->name() + ")");
+  }
+};
+ENG_NO_OPERATIONS(EnterOnly, Component)
+
+class StayOnly : public Component {
+  ENG_COMPONENT(StayOnly)
+ public:
+  int stays = 0;
+  size_t contacts = 0;  // in the last collision stay
+  void OnTriggerStay(Collider&) override { ++stays; }
+  void OnCollisionStay(const Collision& c) override {
+    ++stays;
+    contacts = c.contacts.size();
+  }
+};
+ENG_NO_OPERATIONS(StayOnly, Component)
+
+// Stays reach the receivers with a stay callback of their own, whichever
+// side or object they sit on and whenever they come, and only those.
+TEST(ContactEvents, StaysReachOnlyReceiversWithAStayCallback) {
+  Scene s;
+  s.Floor();
+  auto& zone = s.Box("zone", {5, 0, 0}, {3, 3, 3}, true);
+  auto& block = s.Block("block", {5, 0, 0});
+  auto& ball = s.Ball("ball", {0, 0.5f, 0});
+  s.Body(ball);
+  s.With<EnterOnly>(zone.gameObject()).log = &s.log;
+  s.With<EnterOnly>(ball.gameObject()).log = &s.log;
+  s.Steps(3);
+  EXPECT_EQ(s.log, (Log{"ball.enter(floor)", "zone.enter(block)"}));  // in pair order
+  StayOnly& inZone = s.With<StayOnly>(block.gameObject());
+  StayOnly& onFloor = s.With<StayOnly>(ball.gameObject());
+  s.Steps(5);
+  EXPECT_EQ(inZone.stays, 5);
+  EXPECT_EQ(onFloor.stays, 5);
+  EXPECT_GT(onFloor.contacts, 0u);
+  onFloor.setEnabled(false);
+  s.Steps(2);
+  EXPECT_EQ(onFloor.stays, 5);
+  EXPECT_EQ(inZone.stays, 7);
+  EXPECT_EQ(s.log.size(), 2u);  // the enter-only receivers heard nothing more
+}
+
 // Destroys itself on its first stay.
 class OneStay : public Component {
   ENG_COMPONENT(OneStay)
