@@ -2,12 +2,95 @@
 
 #include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
+#include <algorithm>
 #include <new>
 
 namespace eng {
 namespace {
+
+// Far more than GJK's error in the distance, a thousandth of it.
+constexpr btScalar kSure = btScalar(1e-3);
+
+// A shape's core: a box (without its margin) or a segment (a sphere's
+// centre, a capsule's axis), in world space.
+struct Core {
+  bool box = false;
+  const btTransform* frame = nullptr;  // the box's
+  btVector3 half{0, 0, 0};              // the box's half extents
+  btVector3 from{0, 0, 0}, to{0, 0, 0};  // the segment's ends
+};
+
+Core coreOf(const btConvexShape& s, const btTransform& t) {
+  Core c;
+  if (s.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+    c.box = true;
+    c.frame = &t;
+    c.half = static_cast<const btBoxShape&>(s).getHalfExtentsWithoutMargin();
+  } else if (s.getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
+    const auto& cap = static_cast<const btCapsuleShape&>(s);
+    const btVector3 axis = t.getBasis().getColumn(cap.getUpAxis()) * cap.getHalfHeight();
+    c.from = t.getOrigin() - axis;
+    c.to = t.getOrigin() + axis;
+  } else {
+    c.from = c.to = t.getOrigin();
+  }
+  return c;
+}
+
+btScalar pointToBox(const btVector3& q, const btVector3& half) {
+  btVector3 out(0, 0, 0);
+  for (int i = 0; i < 3; ++i) out[i] = std::max(std::fabs(q[i]) - half[i], btScalar(0));
+  return out.length();
+}
+
+// Closest distance between segments [p0, p1] and [q0, q1].
+btScalar segmentToSegment(const btVector3& p0, const btVector3& p1, const btVector3& q0, const btVector3& q1) {
+  const btVector3 d1 = p1 - p0, d2 = q1 - q0, r = p0 - q0;
+  const btScalar a = d1.length2(), e = d2.length2(), f = d2.dot(r);
+  btScalar s = 0, t = 0;
+  if (a <= SIMD_EPSILON && e <= SIMD_EPSILON) return r.length();
+  if (a <= SIMD_EPSILON) {
+    t = btClamped(f / e, btScalar(0), btScalar(1));
+  } else {
+    const btScalar c = d1.dot(r);
+    if (e <= SIMD_EPSILON) {
+      s = btClamped(-c / a, btScalar(0), btScalar(1));
+    } else {
+      const btScalar b = d1.dot(d2), denom = a * e - b * b;
+      s = denom > 0 ? btClamped((b * f - c * e) / denom, btScalar(0), btScalar(1)) : 0;
+      t = (b * s + f) / e;
+      if (t < 0) {
+        t = 0;
+        s = btClamped(-c / a, btScalar(0), btScalar(1));
+      } else if (t > 1) {
+        t = 1;
+        s = btClamped((b - c) / a, btScalar(0), btScalar(1));
+      }
+    }
+  }
+  return ((p0 + d1 * s) - (q0 + d2 * t)).length();
+}
+
+// Bounds [lo, hi] on the distance between two cores (not both boxes).
+void coreDistance(const Core& a, const Core& b, btScalar& lo, btScalar& hi) {
+  if (!a.box && !b.box) {
+    lo = hi = segmentToSegment(a.from, a.to, b.from, b.to);
+    return;
+  }
+  const Core& box = a.box ? a : b;
+  const Core& seg = a.box ? b : a;
+  const btVector3 q0 = box.frame->invXform(seg.from), q1 = box.frame->invXform(seg.to);
+  // Apart along one of the box's axes at least by the gap there; no farther
+  // than the nearest of the segment's ends and middle.
+  lo = 0;
+  for (int i = 0; i < 3; ++i)
+    lo = std::max({lo, std::min(q0[i], q1[i]) - box.half[i], -box.half[i] - std::max(q0[i], q1[i])});
+  hi = std::min({pointToBox(q0, box.half), pointToBox(q1, box.half), pointToBox((q0 + q1) * 0.5f, box.half)});
+}
 
 class OverlapAlgorithm : public btActivatingCollisionAlgorithm {
  public:
@@ -28,6 +111,15 @@ class OverlapAlgorithm : public btActivatingCollisionAlgorithm {
     const btTransform& ta = a->getWorldTransform();
     const btTransform& tb = b->getWorldTransform();
     const btScalar margins = sa->getMargin() + sb->getMargin();
+    // Plainly apart or plainly overlapping, by more than GJK's error: GJK
+    // would say so too. Only the overlap is read, not where it lies.
+    btScalar lo, hi;
+    coreDistance(coreOf(*sa, ta), coreOf(*sb, tb), lo, hi);
+    if (lo > margins + kSure * (1 + lo)) return;
+    if (hi < margins - kSure * (1 + hi)) {
+      out->addContactPoint(btVector3(0, 1, 0), tb.getOrigin(), hi - margins);
+      return;
+    }
     btGjkEpaSolver2::sResults r;
     if (btGjkEpaSolver2::Distance(sa, ta, sb, tb, ta.getOrigin() - tb.getOrigin(), r)) {
       const btScalar gap = r.distance - margins;

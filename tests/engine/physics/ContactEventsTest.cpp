@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 
 #include "PhysicsTestScene.h"
 #include "engine/physics/Physics.h"
@@ -700,3 +703,97 @@ TEST_P(TriggerCrossings, EnterAndExitWhereTheSurfacesMeet) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TriggerCrossings, ::testing::ValuesIn(kCrossings),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+// A small fixed-seed generator, so the placements are the same everywhere.
+struct Lcg {
+  uint32_t state = 12345;
+  float next(float lo, float hi) {
+    state = state * 1664525u + 1013904223u;
+    return lo + (hi - lo) * static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+  }
+};
+
+float pointToBox(Vector3 q, Vector3 half) {
+  const Vector3 out{std::max(std::fabs(q.x) - half.x, 0.0f), std::max(std::fabs(q.y) - half.y, 0.0f),
+                    std::max(std::fabs(q.z) - half.z, 0.0f)};
+  return out.magnitude();
+}
+
+// A probe's axis: its capsule's segment (a point for a ball), in world space.
+struct Axis {
+  Vector3 from, to;
+  float radius;
+};
+
+// Distance from the segment to a point set given by its distance function,
+// by sampling (within half a 200th of the segment's length).
+template <class F>
+float segmentDistance(const Axis& a, F&& distanceTo) {
+  constexpr int kSamples = 200;
+  float best = std::numeric_limits<float>::max();
+  for (int i = 0; i <= kSamples; ++i)
+    best = std::min(best, distanceTo(Vector3::Lerp(a.from, a.to, static_cast<float>(i) / kSamples)));
+  return best;
+}
+}  // namespace
+
+// Rotated boxes and capsules, balls and capsules at random, each placed
+// either plainly overlapping or plainly apart (by more than the rounding of
+// a box's edges): the zone hears an enter exactly when they overlap.
+TEST(ContactEvents, RandomPlacementsEnterExactlyWhenTheShapesOverlap) {
+  Lcg rng;
+  int overlapping = 0, apart = 0;
+  for (int k = 0; k < 400; ++k) {
+    Scene s;
+    const bool boxZone = k % 2 == 0;
+    const Quaternion zoneTurn = Quaternion::Euler(rng.next(-180, 180), rng.next(-180, 180), rng.next(-180, 180));
+    Vector3 zoneHalf{rng.next(0.3f, 1.5f), rng.next(0.3f, 1.5f), rng.next(0.3f, 1.5f)};
+    Axis zoneAxis{{}, {}, rng.next(0.2f, 0.8f)};
+    GameObject* zone;
+    if (boxZone) {
+      zone = &s.Box("zone", {}, zoneHalf * 2.0f, true).gameObject();
+    } else {
+      zone = &s.Object("zone", {});
+      auto& c = s.With<CapsuleCollider>(*zone);
+      c.setRadius(zoneAxis.radius);
+      c.setHeight(zoneAxis.radius * 2 + rng.next(0, 2));
+      c.setIsTrigger(true);
+      const float half = c.height() * 0.5f - c.radius();
+      zoneAxis.from = zoneTurn * Vector3{0, -half, 0};
+      zoneAxis.to = zoneTurn * Vector3{0, half, 0};
+    }
+    zone->transform().setRotation(zoneTurn);
+    s.Listen(*zone);
+    GameObject& probe = s.Object("probe", {rng.next(-2, 2), rng.next(-2, 2), rng.next(-2, 2)});
+    probe.transform().setRotation(Quaternion::Euler(rng.next(-180, 180), rng.next(-180, 180), 0));
+    Axis axis{probe.transform().position(), probe.transform().position(), rng.next(0.1f, 0.6f)};
+    if (k % 3 == 0) {
+      s.With<SphereCollider>(probe).setRadius(axis.radius);
+    } else {
+      auto& c = s.With<CapsuleCollider>(probe);
+      c.setRadius(axis.radius);
+      c.setHeight(axis.radius * 2 + rng.next(0, 2));
+      c.setDirection(k % 3);
+      Vector3 along{};
+      along[k % 3] = c.height() * 0.5f - c.radius();
+      axis.from = probe.transform().TransformPoint(along * -1.0f);
+      axis.to = probe.transform().TransformPoint(along);
+    }
+    s.With<Rigidbody>(probe).setIsKinematic(true);
+    // The gap between the two surfaces.
+    const float gap = boxZone ? segmentDistance(axis, [&](Vector3 p) {
+                                  return pointToBox(zoneTurn.Inverse() * p, zoneHalf);
+                                }) - axis.radius
+                              : segmentDistance(axis, [&](Vector3 p) {
+                                  return segmentDistance(zoneAxis, [&](Vector3 q) { return (p - q).magnitude(); });
+                                }) - axis.radius - zoneAxis.radius;
+    if (std::fabs(gap) < 0.06f) continue;  // about touching: left to the crossing tests
+    s.Steps(1);
+    const bool entered = std::find(s.log.begin(), s.log.end(), "zone.TriggerEnter(probe)") != s.log.end();
+    EXPECT_EQ(entered, gap < 0) << "placement " << k << " gap " << gap;
+    (gap < 0 ? overlapping : apart) += 1;
+  }
+  EXPECT_GT(overlapping, 40);
+  EXPECT_GT(apart, 40);
+}
