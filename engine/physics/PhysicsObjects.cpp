@@ -235,8 +235,10 @@ bool PhysicsObjects::stillInside(const btBroadphasePair& pair, btManifoldArray& 
   const btCollisionObject* box = boxTrigger(*a) ? a : boxTrigger(*b) ? b : nullptr;
   if (!box) return false;
   const btCollisionObject* other = box == a ? b : a;
-  btVector3 lo, hi;
-  other->getCollisionShape()->getAabb(other->getWorldTransform(), lo, hi);
+  // Its broadphase bounds: this step's, and around its shape's.
+  const btBroadphaseProxy& bounds = *(box == a ? pair.m_pProxy1 : pair.m_pProxy0);
+  const btVector3& lo = bounds.m_aabbMin;
+  const btVector3& hi = bounds.m_aabbMax;
   const btTransform& frame = box->getWorldTransform();
   const btVector3 centre = frame.invXform((lo + hi) * 0.5f);
   const btVector3 extents = frame.getBasis().absolute().transpose() * ((hi - lo) * 0.5f);

@@ -135,9 +135,9 @@ struct PhysicsObjects {
   };
 
   // Trigger pairs are read only as overlapping or not: one whose other side
-  // lies well inside the trigger's box, and whose every contact manifold
-  // already holds a penetrating point, keeps them without a narrow phase
-  // (Bullet would only find it penetrating again).
+  // lies well inside the trigger's box (its broadphase bounds do), and whose
+  // every contact manifold already holds a penetrating point, keeps them
+  // without a narrow phase (Bullet would only find it penetrating again).
   //
   // A pair with no contact response (a trigger on one side) whose two objects
   // stand where they stood in the last step keeps its manifolds as they are:
