@@ -17,15 +17,17 @@ int columnOf(float v) {
   return c < static_cast<float>(down) ? down - 1 : down;
 }
 
+bool overlap(const btVector3& aMin, const btVector3& aMax, const btVector3& bMin, const btVector3& bMax) {
+  return aMin.x() <= bMax.x() && bMin.x() <= aMax.x() && aMin.y() <= bMax.y() && bMin.y() <= aMax.y() &&
+         aMin.z() <= bMax.z() && bMin.z() <= aMax.z();
+}
+
 bool overlap(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
-  return a.m_aabbMin.x() <= b.m_aabbMax.x() && b.m_aabbMin.x() <= a.m_aabbMax.x() &&
-         a.m_aabbMin.y() <= b.m_aabbMax.y() && b.m_aabbMin.y() <= a.m_aabbMax.y() &&
-         a.m_aabbMin.z() <= b.m_aabbMax.z() && b.m_aabbMin.z() <= a.m_aabbMax.z();
+  return overlap(a.m_aabbMin, a.m_aabbMax, b.m_aabbMin, b.m_aabbMax);
 }
 
 bool overlap(const btBroadphaseProxy& a, const btVector3& lo, const btVector3& hi) {
-  return a.m_aabbMin.x() <= hi.x() && lo.x() <= a.m_aabbMax.x() && a.m_aabbMin.y() <= hi.y() &&
-         lo.y() <= a.m_aabbMax.y() && a.m_aabbMin.z() <= hi.z() && lo.z() <= a.m_aabbMax.z();
+  return overlap(a.m_aabbMin, a.m_aabbMax, lo, hi);
 }
 
 template <class T>
@@ -254,6 +256,8 @@ void GridBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
   for (Proxy* p : dirty_) {
     const auto pairUp = [&](Proxy& q) {
       if (&q == p || (q.dirty && q.m_uniqueId < p->m_uniqueId) || !overlap(*p, q)) return;
+      if (p->searched && q.searched && overlap(p->searchedMin, p->searchedMax, q.searchedMin, q.searchedMax))
+        return;  // the pair stands, or was refused
       pairs_.addOverlappingPair(p, &q);
     };
     if (p->wide) {
@@ -264,7 +268,12 @@ void GridBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
     }
   }
   // Cleared only now: a proxy earlier in the list still counts as moved above.
-  for (Proxy* p : dirty_) p->dirty = false;
+  for (Proxy* p : dirty_) {
+    p->dirty = false;
+    p->searched = true;
+    p->searchedMin = p->m_aabbMin;
+    p->searchedMax = p->m_aabbMax;
+  }
   dirty_.clear();
 }
 

@@ -7,7 +7,10 @@
 // Timing: setAabb only records the bounds (and moves the proxy between
 // columns when it crosses one); pairs are found in calculateOverlappingPairs,
 // once a step, for the proxies whose bounds changed since the last one, in
-// the order of their ids. A pair lasts while the two bounds overlap. Rays
+// the order of their ids. A pair lasts while the two bounds overlap; two
+// proxies whose bounds overlapped at the last search already have their
+// pair, or were refused it by the filter (whose answer lasts as long as the
+// proxies: objects are added again when it could change). Rays
 // walk the columns the ray crosses and hand the callback every proxy listed
 // there (and every wide one), once: the callback tests their bounds.
 // Nothing here depends on addresses, so
@@ -71,7 +74,9 @@ class GridBroadphase : public btBroadphaseInterface {
     int x0 = 0, z0 = 0, x1 = -1, z1 = -1;  // column range; empty for wide proxies
     bool wide = false;
     bool dirty = false;
-    uint32_t mark = 0;  // query stamp
+    bool searched = false;  // its pairs were looked for, with the bounds below
+    uint32_t mark = 0;      // query stamp
+    btVector3 searchedMin{0, 0, 0}, searchedMax{0, 0, 0};
   };
   struct Link {
     int proxy = -1;

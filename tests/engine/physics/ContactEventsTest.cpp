@@ -140,6 +140,14 @@ const RuleCase kRules[] = {
      },
      [](Scene& s) { obj(s, "probe").transform().setPosition({}); },
      {}},
+    {"LayersNoLongerIgnoredWhileOverlapping",
+     [](Scene& s) {
+       Physics::IgnoreLayerCollision(8, 9);
+       s.Listen(s.Box("zone", {}, {3, 3, 3}, true).gameObject()).gameObject().setLayer(8);
+       s.Block("probe", {}).gameObject().setLayer(9);
+     },
+     [](Scene&) { Physics::IgnoreLayerCollision(8, 9, false); },
+     {"zone.TriggerEnter(probe)"}},
 };
 
 TEST_P(ContactRules, RaisesExactly) {
