@@ -197,6 +197,16 @@ void PhysicsObjects::DynamicsWorld::saveKinematicState(btScalar timeStep) {
   }
 }
 
+void PhysicsObjects::DynamicsWorld::createPredictiveContacts(btScalar timeStep) {
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+    if (m_nonStaticRigidBodies[i]->getCcdSquareMotionThreshold() != 0) {
+      btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
+      return;
+    }
+  releasePredictiveContacts();
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) m_nonStaticRigidBodies[i]->setHitFraction(1);
+}
+
 void PhysicsObjects::refreshBounds(BodyRec& b) {
   btRigidBody& body = *b.body;
   const btBroadphaseProxy* proxy = body.getBroadphaseHandle();

@@ -184,12 +184,15 @@ struct PhysicsObjects {
   // out for where they stand. A kinematic body's velocities are Bullet's,
   // from its pose change over the step; one whose turn (the basis before and
   // after, and the step) is bit for bit the last one's keeps the turn rate
-  // Bullet worked out then.
+  // Bullet worked out then. Bodies have no swept (continuous) collision, so
+  // the step makes no predictive contacts and skips working out their moves
+  // for them.
   struct DynamicsWorld : btDiscreteDynamicsWorld {
     PhysicsObjects* objects = nullptr;
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
     void updateAabbs() override;
     void saveKinematicState(btScalar timeStep) override;
+    void createPredictiveContacts(btScalar timeStep) override;
   };
   DynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
   Filter filter;

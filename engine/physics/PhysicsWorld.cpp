@@ -262,12 +262,14 @@ int PhysicsWorld::cast(const Vector3& origin, const Vector3& direction, std::vec
   std::vector<RawHit>& raw = impl_->rawHits;
   float best = Mathf::Infinity;
   const float slack = kBoundsSlack / length;
-  // Whether a hit on the collider counts; a ray from inside it passes. An
-  // own object's record holds its collider's world geometry as of the sync.
-  const auto counts = [&](const Collider& c, const ColliderGeometry* synced) {
-    return !gone(c) && (hitTriggers || !c.isTrigger()) &&
-           ((static_cast<uint32_t>(layerMask) >> (c.layer() & 31)) & 1u) &&
-           !(synced ? synced->Contains(origin) : ColliderGeometry::Of(c).Contains(origin));
+  // Whether a hit on the collider counts: one the query takes, and not
+  // holding the ray's origin (a ray from inside passes). An own object's
+  // record holds its collider's world geometry as of the sync.
+  const auto takes = [&](const Collider& c) {
+    return !gone(c) && (hitTriggers || !c.isTrigger()) && ((static_cast<uint32_t>(layerMask) >> (c.layer() & 31)) & 1u);
+  };
+  const auto holdsOrigin = [&](const Collider& c, const ColliderGeometry* synced) {
+    return synced ? synced->Contains(origin) : ColliderGeometry::Of(c).Contains(origin);
   };
   const auto nearer = [](const RaycastHit& a, const RaycastHit& b) {
     return a.distance != b.distance ? a.distance < b.distance : a.collider->id() < b.collider->id();
@@ -279,12 +281,14 @@ int PhysicsWorld::cast(const Vector3& origin, const Vector3& direction, std::vec
     const ColliderGeometry* synced = r.object->getUserIndex2() == PhysicsObjects::kOwnObject
                                          ? &o.colliders[static_cast<size_t>(r.object->getUserIndex())].geom
                                          : nullptr;
-    if (only && !counts(*only, synced)) continue;
+    if (only && !takes(*only)) continue;
     raw.clear();
     rayObject(*r.object, from, unit, length, raw);
+    // Asked only of a collider the ray meets.
+    if (only && !raw.empty() && holdsOrigin(*only, synced)) continue;
     for (const auto& h : raw) {
       Collider* c = o.colliderOf(*r.object, h.child);
-      if (!c || (c != only && !counts(*c, nullptr))) continue;
+      if (!c || (c != only && (!takes(*c) || holdsOrigin(*c, nullptr)))) continue;
       RaycastHit hit;
       hit.collider = c;
       hit.distance = h.fraction * length;
