@@ -230,7 +230,14 @@ void ContactTracker::merge(Bodies& bodies) {
 }
 
 const ObjectSnapshot* ContactTracker::snapshot(const GameObject& o) {
-  if (snapshotsUsed_ == snapshots_.size()) snapshots_.push_back(std::make_unique<ObjectSnapshot>());
+  if (snapshotsUsed_ == snapshots_.size()) {
+    // Room for the names and tags of any object, so a slot taken again for
+    // a longer name than before does not allocate in the middle of play.
+    constexpr size_t kNameRoom = 64;
+    auto& s = snapshots_.emplace_back(std::make_unique<ObjectSnapshot>());
+    s->tag.reserve(kNameRoom);
+    s->name.reserve(kNameRoom);
+  }
   ObjectSnapshot* s = snapshots_[snapshotsUsed_++].get();
   s->Take(o);
   return s;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 
+#include "../core/AllocationCounter.h"
 #include "PhysicsTestScene.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -370,6 +371,35 @@ TEST(ContactEvents, StaysReachOnlyReceiversWithAStayCallback) {
   EXPECT_EQ(onFloor.stays, 5);
   EXPECT_EQ(inZone.stays, 7);
   EXPECT_EQ(s.log.size(), 2u);  // the enter-only receivers heard nothing more
+}
+
+class EnterCounter : public Component {
+  ENG_COMPONENT(EnterCounter)
+ public:
+  int enters = 0;
+  void OnTriggerEnter(Collider&) override { ++enters; }
+};
+ENG_NO_OPERATIONS(EnterCounter, Component)
+
+// The other side's name is kept for the step's handlers without a new
+// allocation, even when a longer one than any before comes along.
+TEST(ContactEvents, AnEnterFromALongerNamedObjectAllocatesNothing) {
+  Scene s;
+  auto& zone = s.With<EnterCounter>(s.Box("zone", {}, {3, 3, 3}, true).gameObject());
+  GameObject& probe = s.Block("p", {10, 0, 0}).gameObject();
+  for (int i = 0; i < 3; ++i) {  // warm: the pair, its manifold and the snapshot slot
+    probe.transform().setPosition({});
+    s.Steps(2);
+    probe.transform().setPosition({10, 0, 0});
+    s.Steps(2);
+  }
+  probe.setName("a probe with a name longer than any seen so far");
+  s.Steps(1);
+  probe.transform().setPosition({});
+  coretest::AllocationCounter counter;
+  s.Steps(1);
+  EXPECT_EQ(counter.count(), 0u);
+  EXPECT_EQ(zone.enters, 4);
 }
 
 // Destroys itself on its first stay.
