@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace eng {
@@ -98,12 +99,30 @@ void GridBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin,
   p.m_aabbMin = aabbMin;
   p.m_aabbMax = aabbMax;
   grow(aabbMin, aabbMax);
-  const Columns c = columnsOf(aabbMin, aabbMax);
-  if (c.wide != p.wide || (!c.wide && (c.x0 != p.x0 || c.z0 != p.z0 || c.x1 != p.x1 || c.z1 != p.z1))) {
-    unplace(p);
-    place(p, c);
+  if (!stillInColumns(p)) {
+    const Columns c = columnsOf(aabbMin, aabbMax);
+    if (c.wide != p.wide || (!c.wide && (c.x0 != p.x0 || c.z0 != p.z0 || c.x1 != p.x1 || c.z1 != p.z1))) {
+      unplace(p);
+      place(p, c);
+    }
   }
   touch(p);
+}
+
+// Whether the proxy's bounds end in the very columns it is listed in (a
+// column x holds [x, x + 1) * kColumn), as columnsOf would find; columns too
+// far out for exact float edges are left to it.
+bool GridBroadphase::stillInColumns(const Proxy& p) {
+  constexpr int kExact = 1 << 20;
+  if (p.wide || std::abs(p.x0) >= kExact || std::abs(p.x1) >= kExact || std::abs(p.z0) >= kExact ||
+      std::abs(p.z1) >= kExact)
+    return false;
+  const auto within = [](float v, int column) {
+    const float edge = static_cast<float>(column) * kColumn;
+    return v >= edge && v < edge + kColumn;
+  };
+  return within(p.m_aabbMin.x(), p.x0) && within(p.m_aabbMax.x(), p.x1) && within(p.m_aabbMin.z(), p.z0) &&
+         within(p.m_aabbMax.z(), p.z1);
 }
 
 void GridBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const {

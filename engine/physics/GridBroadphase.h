@@ -88,6 +88,7 @@ class GridBroadphase : public btBroadphaseInterface {
     bool wide;
   };
   static Columns columnsOf(const btVector3& lo, const btVector3& hi);
+  static bool stillInColumns(const Proxy& p);
 
   void place(Proxy& p, const Columns& c);  // into its columns, or the wide list
   void unplace(Proxy& p);                  // out of them

@@ -170,9 +170,9 @@ void PhysicsObjects::DynamicsWorld::updateAabbs() {
 // in Bullet; a body that turned as it did the last time (most only move
 // along) takes the turn rate worked out then.
 void PhysicsObjects::DynamicsWorld::saveKinematicState(btScalar timeStep) {
-  for (int i = 0; i < m_collisionObjects.size(); ++i) {
-    btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
-    if (!body || body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject()) continue;
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {  // a kinematic body is not a static one
+    btRigidBody* body = m_nonStaticRigidBodies[i];
+    if (body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject()) continue;
     if (body->getUserIndex2() != kBodyObject || timeStep == btScalar(0) || body->getMotionState()) {
       body->saveKinematicState(timeStep);
       continue;
