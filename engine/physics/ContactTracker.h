@@ -22,8 +22,8 @@
 //   receiver of the pair's kind (trigger or collision callbacks). Events and
 //   contact copies are made only for listening sides, and stay events only
 //   for sides with a receiver that has a stay callback of its own (the others
-//   would hear nothing); a receiver switched on
-//   during dispatch on a side that had none hears from the next step. What a
+//   would hear nothing); a receiver switched on during dispatch on a side
+//   that had none hears from the next step. What a
 //   side hears comes with the pair (Side::heard, Heard()); the physics world
 //   takes it from records the core's change reports keep current, so a
 //   receiver added, switched on or off or destroyed between steps counts
@@ -73,8 +73,8 @@ class ContactTracker {
     uint32_t heard = 0;
   };
 
-  // Contact callback bits (kCbTrigger, kCbCollision and their stay bits) that live receivers on
-  // the collider's object and its body's object hear.
+  // Contact callback bits (kCbTrigger, kCbCollision and their stay bits)
+  // that live receivers on the collider's object and its body's object hear.
   static uint32_t Heard(const Collider& c, const Rigidbody* body);
 
   ContactTracker();

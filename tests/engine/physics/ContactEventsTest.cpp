@@ -327,7 +327,9 @@ class EnterOnly : public Component {
   ENG_COMPONENT(EnterOnly)
  public:
   Log* log = nullptr;
-  void OnTriggerEnter(Collider& c) override { log->push_back(gameObject().name() + ".enter(" + c.gameObject().name() + ")"); }
+  void OnTriggerEnter(Collider& c) override {
+    log->push_back(gameObject().name() + ".enter(" + c.gameObject().name() + ")");
+  }
   void OnCollisionEnter(const Collision& c) override {
     log->push_back(gameObject().name() + ".enter(" + c.gameObject->name() + ")");
   }
