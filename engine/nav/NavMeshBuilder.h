@@ -27,6 +27,7 @@ struct NavMeshSettings {
   float agentRadius = 0.5f;
   float agentMaxClimb = 0.4f;
   float agentMaxSlope = 45.0f;  // degrees
+  friend bool operator==(const NavMeshSettings&, const NavMeshSettings&) = default;
 };
 
 // The Detour tile data of the mesh, or empty with `error` set when nothing

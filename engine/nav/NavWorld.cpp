@@ -367,20 +367,17 @@ bool NavWorld::Build() {
 }
 
 namespace {
+// Exactly the same (a quaternion's == allows a millionth).
 bool sameBox(const NavBox& a, const NavBox& b) {
   return a.center == b.center && a.halfExtents == b.halfExtents && a.rotation.x == b.rotation.x &&
          a.rotation.y == b.rotation.y && a.rotation.z == b.rotation.z && a.rotation.w == b.rotation.w &&
          a.walkable == b.walkable;
 }
-bool sameSettings(const NavMeshSettings& a, const NavMeshSettings& b) {
-  return a.cellSize == b.cellSize && a.cellHeight == b.cellHeight && a.agentHeight == b.agentHeight &&
-         a.agentRadius == b.agentRadius && a.agentMaxClimb == b.agentMaxClimb && a.agentMaxSlope == b.agentMaxSlope;
-}
 }  // namespace
 
 bool NavWorld::BuildFromBoxes(const std::vector<NavBox>& boxes) {
   Clear();
-  const bool again = !built_.empty() && sameSettings(settings, builtWith_) &&
+  const bool again = !built_.empty() && settings == builtWith_ &&
                      std::equal(boxes.begin(), boxes.end(), builtFrom_.begin(), builtFrom_.end(), sameBox);
   if (!again) {
     built_ = BuildNavMeshData(boxes, settings, lastError_);
