@@ -52,8 +52,19 @@ void Transform::reportMove() {
   movedList().push_back(this);
 }
 
+// Each transform with watches below it is in the moved list at most once, so
+// the list keeps room for all of them and a move never allocates.
 void Transform::addWatchesUp(int64_t n) {
-  for (Transform* t = this; t; t = t->parent_) t->watchesBelow_ = static_cast<uint32_t>(t->watchesBelow_ + n);
+  static size_t watchedTransforms = 0;
+  for (Transform* t = this; t; t = t->parent_) {
+    const bool was = t->watchesBelow_ != 0;
+    t->watchesBelow_ = static_cast<uint32_t>(t->watchesBelow_ + n);
+    const bool is = t->watchesBelow_ != 0;
+    if (is && !was) ++watchedTransforms;
+    if (was && !is && watchedTransforms > 0) --watchedTransforms;
+  }
+  std::vector<Transform*>& moved = movedList();
+  if (moved.capacity() < watchedTransforms) moved.reserve(std::max(watchedTransforms, 2 * moved.capacity()));
 }
 
 void Transform::Watch(int key) {
@@ -71,6 +82,7 @@ void Transform::Unwatch() {
 void Transform::TakeMoves(const World& world, std::vector<Transform*>& out) {
   out.clear();
   std::vector<Transform*>& moved = movedList();
+  if (out.capacity() < moved.capacity()) out.reserve(moved.capacity());
   size_t kept = 0;
   for (Transform* t : moved) {
     if (&t->owner_->world() == &world) {
@@ -104,8 +116,7 @@ Vector3 Transform::position() const {
 
 void Transform::setPosition(const Vector3& p) {
   if (refused(p, "position", *owner_)) return;
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-  touched();
+  assign(localPosition_, parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 Quaternion Transform::rotation() const {
@@ -115,26 +126,22 @@ Quaternion Transform::rotation() const {
 
 void Transform::setRotation(const Quaternion& q) {
   if (refused(q, "rotation", *owner_)) return;
-  localRotation_ = parent_ ? (parent_->rotation().Inverse() * q).normalized() : q.normalized();
-  touched();
+  assign(localRotation_, parent_ ? (parent_->rotation().Inverse() * q).normalized() : q.normalized());
 }
 
 void Transform::setLocalPosition(const Vector3& p) {
   if (refused(p, "position", *owner_)) return;
-  localPosition_ = p;
-  touched();
+  assign(localPosition_, p);
 }
 
 void Transform::setLocalRotation(const Quaternion& q) {
   if (refused(q, "rotation", *owner_)) return;
-  localRotation_ = q.normalized();
-  touched();
+  assign(localRotation_, q.normalized());
 }
 
 void Transform::setLocalScale(const Vector3& s) {
   if (refused(s, "scale", *owner_)) return;
-  localScale_ = s;
-  touched();
+  assign(localScale_, s);
 }
 
 Vector3 Transform::lossyScale() const {

@@ -12,6 +12,7 @@
 // the version bump. Counts follow reparenting; a freed transform leaves the
 // list.
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -121,6 +122,15 @@ class Transform : public Object {
   // Some transform's parent link changed: every kept world pose is stale.
   static void relinked() { ++linkEpoch_; }
   static uint64_t linkEpoch_;
+  // Setting a value bit for bit equal to the one held changes nothing: no
+  // new version, no move reported (a body or agent set down where it stands
+  // is not synced again).
+  template <class T>
+  void assign(T& field, const T& value) {
+    if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+    field = value;
+    touched();
+  }
   void touched() {
     version_ = ++poseVersion_;
     reportIfWatched();

@@ -233,6 +233,55 @@ TEST_F(ObjectTest, MovesOfWatchedTransformsAreListedOnceUntilTaken) {
   EXPECT_EQ(taken(), Names{});
 }
 
+// A set that leaves the value bit for bit as it was is no move: no new
+// version, nothing listed (a body set down where it stands is not synced).
+TEST_F(ObjectTest, ASetThatChangesNothingIsNoMove) {
+  auto& parent = world.CreateObject("parent");
+  auto& child = world.CreateObject("child", &parent.transform());
+  parent.transform().setPosition({1, 2, 3});
+  parent.transform().setLocalScale({2, 2, 2});
+  child.transform().setLocalPosition({0, 1, 0});
+  child.transform().Watch(0);
+  std::vector<eng::Transform*> moves;
+  eng::Transform::TakeMoves(world, moves);
+  eng::Transform& p = parent.transform();
+  eng::Transform& c = child.transform();
+  const uint64_t v = c.version();
+  p.setPosition(p.position());
+  p.setRotation(p.rotation());
+  p.setLocalScale(p.localScale());
+  c.setLocalPosition(c.localPosition());
+  c.setLocalRotation(c.localRotation());
+  eng::Transform::TakeMoves(world, moves);
+  EXPECT_TRUE(moves.empty());
+  EXPECT_EQ(c.version(), v);
+  c.setLocalPosition({-0.0f, 1, 0});  // equal as a number, not bit for bit
+  EXPECT_GT(c.version(), v);
+  eng::Transform::TakeMoves(world, moves);
+  EXPECT_EQ(moves, std::vector<eng::Transform*>{&c});
+  p.setPosition({4, 5, 6});
+  EXPECT_FLOAT_EQ(c.position().y, 7.0f);
+}
+
+// The moved list keeps room for every watched transform from the moment it is
+// watched: all of them moving at once later allocates nothing.
+TEST_F(ObjectTest, WatchedTransformsAllMovingAtOnceAllocateNothing) {
+  std::vector<eng::Transform*> all;
+  for (int i = 0; i < 300; ++i) {
+    auto& o = world.CreateObject("o" + std::to_string(i));
+    o.transform().Watch(i);
+    all.push_back(&o.transform());
+  }
+  std::vector<eng::Transform*> moves;
+  all[0]->setPosition({1, 0, 0});
+  eng::Transform::TakeMoves(world, moves);
+  AllocationCounter counter;
+  for (eng::Transform* t : all) t->setPosition({2, 0, 0});
+  eng::Transform::TakeMoves(world, moves);
+  EXPECT_EQ(counter.count(), 0u);
+  EXPECT_EQ(moves.size(), all.size());
+}
+
 namespace {
 struct WithStatics {
   static inline eng::Static<bool> flag{true};
