@@ -37,13 +37,20 @@ bool PhysicsObjects::sameSize(const ColliderGeometry& a, const ColliderGeometry&
 
 namespace {
 
-// A free slot of a record table, or a new one at the end.
-template <class Rec>
-int takeSlot(std::vector<Rec>& table, std::vector<int>& free) {
+// A free slot of a record table, the last freed first. New records come
+// eight at a time and then half the table again, the spare ones free in
+// ascending order (the slots handed out are the ones made one at a time
+// would have been); made(rec) readies each new one, so a record taken in
+// play allocates nothing.
+template <class Rec, class Made>
+int takeSlot(std::vector<Rec>& table, std::vector<int>& free, Made&& made) {
   if (free.empty()) {
-    table.emplace_back();
+    const size_t first = table.size();
+    table.resize(first + std::max<size_t>(8, first / 2));
+    for (size_t i = first; i < table.size(); ++i) made(table[i]);
     if (free.capacity() < table.capacity()) free.reserve(table.capacity());  // removals never allocate
-    return static_cast<int>(table.size()) - 1;
+    for (size_t i = table.size() - 1; i > first; --i) free.push_back(static_cast<int>(i));
+    return static_cast<int>(first);
   }
   const int slot = free.back();
   free.pop_back();
@@ -608,7 +615,7 @@ void PhysicsObjects::unwatch(Transform& t, int slot, bool body) {
 // ---- registration -------------------------------------------------------------------
 
 void PhysicsObjects::AddCollider(Collider& c) {
-  const int slot = takeSlot(colliders, freeColliders);
+  const int slot = takeSlot(colliders, freeColliders, [](ColliderRec&) {});
   if (c.link_.id == 0) c.link_.id = nextId++;
   c.link_.index = slot;
   colliders[static_cast<size_t>(slot)].collider = &c;
@@ -643,7 +650,8 @@ void PhysicsObjects::FrictionChanged(Collider& c) {
 }
 
 void PhysicsObjects::AddBody(Rigidbody& rb) {
-  const int slot = takeSlot(bodies, freeBodies);
+  // Room for a few members, kept by the slot.
+  const int slot = takeSlot(bodies, freeBodies, [](BodyRec& made) { made.children.reserve(4); });
   BodyRec& b = bodies[static_cast<size_t>(slot)];
   b.rb = &rb;
   b.object = &rb.gameObject();
