@@ -1,5 +1,7 @@
 #include "engine/physics/TriggerOverlap.h"
 
+#include "engine/physics/CapsuleBoxContact.h"
+
 #include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
@@ -156,8 +158,13 @@ struct TriggerOverlap::CreateFunc : btCollisionAlgorithmCreateFunc {
   btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
                                                  const btCollisionObjectWrapper* a,
                                                  const btCollisionObjectWrapper* b) override {
-    if (a->getCollisionObject()->hasContactResponse() && b->getCollisionObject()->hasContactResponse())
+    if (a->getCollisionObject()->hasContactResponse() && b->getCollisionObject()->hasContactResponse()) {
+      const int ta = a->getCollisionShape()->getShapeType(), tb = b->getCollisionShape()->getShapeType();
+      if ((ta == CAPSULE_SHAPE_PROXYTYPE && tb == BOX_SHAPE_PROXYTYPE && b->getCollisionObject()->isStaticObject()) ||
+          (ta == BOX_SHAPE_PROXYTYPE && tb == CAPSULE_SHAPE_PROXYTYPE && a->getCollisionObject()->isStaticObject()))
+        return NewCapsuleBoxContact(ci, a, b);
       return solid->CreateCollisionAlgorithm(ci, a, b);
+    }
     void* mem = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(OverlapAlgorithm));
     return new (mem) OverlapAlgorithm(ci, a, b);
   }

@@ -6,6 +6,7 @@
 
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
+#include "combat/Mover.h"
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
@@ -71,6 +72,10 @@ TEST(TrafficPlaythrough, TheBumpedCarStandsSixSecondsWithTheQueueBehindThenBothM
     if (!bumped.car || !queued.car) return;
     closest = std::min(closest, (bumped.at - queued.at).magnitude());
     if (bump > 0 && queueGap < 0) {
+      // From the bump on the side-street gangsters hold their fire: a bolt
+      // across a waiting car's probe would send it on early, by the probe's
+      // own rule.
+      for (Mover* shooter : world.FindObjectsOfType<Mover>()) shooter->setEnabled(false);
       // The frame of the bump: how the two stand.
       bumpedStillFor = bumped.stillSince < 0 ? 0 : now - bumped.stillSince;
       queuedStillFor = queued.stillSince < 0 ? 0 : now - queued.stillSince;

@@ -324,3 +324,32 @@ TEST(Rigidbody, OneColliderBodyFollowsResizeAndRecentre) {
   EXPECT_EQ(hit.collider, &ball);
   EXPECT_NEAR(hit.distance, 8.0f, 0.05f);
 }
+
+// A capsule body on the ground and against a wall (boxes that never move):
+// standing, it rests on its lower end; lying, along its side; slid into the
+// wall, it stops flush against it.
+TEST(Rigidbody, CapsulesRestOnTheGroundAndStopAtAWall) {
+  Scene s;
+  s.Box("ground", {0, -0.5f, 0}, {40, 1, 40});
+  s.Box("wall", {6, 2, 0}, {1, 4, 10});
+  auto capsule = [&](const char* name, Vector3 at, int direction) -> Rigidbody& {
+    auto& c = s.With<CapsuleCollider>(s.Object(name, at));
+    c.setRadius(0.3f);
+    c.setHeight(2.0f);
+    c.setDirection(direction);
+    Rigidbody& rb = s.Body(c);
+    rb.setConstraints(kFreezeRotation);
+    return rb;
+  };
+  Rigidbody& standing = capsule("standing", {0, 3, 0}, 1);
+  Rigidbody& lying = capsule("lying", {0, 2, -6}, 2);
+  Rigidbody& sliding = capsule("sliding", {2, 1.2f, 4}, 1);
+  s.Steps(100);
+  sliding.setVelocity({6, 0, 0});
+  s.Steps(150);
+  EXPECT_NEAR(standing.position().y, 1.0f, 0.03f);
+  EXPECT_NEAR(lying.position().y, 0.3f, 0.03f);
+  EXPECT_NEAR(sliding.position().x, 5.5f - 0.3f, 0.03f);
+  EXPECT_NEAR(sliding.position().y, 1.0f, 0.03f);
+  for (Rigidbody* rb : {&standing, &lying, &sliding}) EXPECT_LT(rb->velocity().magnitude(), 0.05f);
+}
