@@ -261,8 +261,17 @@ bool PhysicsObjects::stillInside(const btBroadphasePair& pair, btManifoldArray& 
   const btVector3 extents = frame.getBasis().absolute().transpose() * ((hi - lo) * 0.5f);
   const btVector3 room = static_cast<const btBoxShape*>(box->getCollisionShape())->getHalfExtentsWithMargin() -
                          btVector3(kWellInside, kWellInside, kWellInside);
-  for (int i = 0; i < 3; ++i)
-    if (std::fabs(centre[i]) + extents[i] > room[i]) return false;
+  const auto inRoom = [&](const btVector3& at, const btVector3& reach) {
+    for (int i = 0; i < 3; ++i)
+      if (std::fabs(at[i]) + reach[i] > room[i]) return false;
+    return true;
+  };
+  // Wholly inside, or a box, ball or capsule (each holds its own centre)
+  // whose centre is.
+  const bool centred = !other->getCollisionShape()->isCompound();
+  if (!inRoom(centre, extents) &&
+      !(centred && inRoom(frame.invXform(other->getWorldTransform().getOrigin()), btVector3(0, 0, 0))))
+    return false;
   manifolds.resize(0);
   pair.m_algorithm->getAllContactManifolds(manifolds);
   const btCollisionShape& shape = *other->getCollisionShape();

@@ -37,9 +37,9 @@
 //   (kinematic counts), so body-less static colliders, triggers among them,
 //   never pair; ignored layer pairs never pair.
 // - Pairs with no contact response are read as overlapping or not
-//   (TriggerOverlap.h). A trigger pair skips its narrow phase while its other side stays well
-//   inside the trigger's box, and while neither side moved since the last
-//   step (Dispatcher).
+//   (TriggerOverlap.h). A trigger pair skips its narrow phase while its other side (or the
+//   centre of a lone shape) stays well inside the trigger's box, and while neither side
+//   moved since the last step (Dispatcher).
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -135,7 +135,8 @@ struct PhysicsObjects {
   };
 
   // Trigger pairs are read only as overlapping or not: one whose other side
-  // lies well inside the trigger's box (its broadphase bounds do), and whose
+  // lies well inside the trigger's box (its broadphase bounds do, or the
+  // centre of a box, ball or capsule does: the shape holds it), and whose
   // every contact manifold already holds a penetrating point, keeps them
   // without a narrow phase (Bullet would only find it penetrating again).
   //

@@ -665,7 +665,8 @@ TEST(ContactEvents, ABoxStandingInABoxTriggerStaysUntilItMoves) {
 // A probe passing straight through a trigger enters on the step its surface
 // first crosses the trigger's and leaves on the step it clears the far side,
 // whatever the shapes (box against box is Bullet's own), and stays all the
-// way through the middle.
+// way through the middle (where the probe's centre is well inside the zone
+// even though its bounds are not).
 struct CrossingCase {
   const char* name;
   std::function<Collider&(Scene&)> zone;   // faces at x = +-1
@@ -702,6 +703,11 @@ GameObject& boxProbe(Scene& s) {  // half a unit across x
   s.Body(box).setIsKinematic(true);
   return box.gameObject();
 }
+GameObject& wideBoxProbe(Scene& s) {  // half a unit across x, 6 long in z: never wholly inside the zone
+  auto& box = s.Box("probe", {9, 0, 0}, {1, 1, 6});
+  s.Body(box).setIsKinematic(true);
+  return box.gameObject();
+}
 GameObject& memberProbe(Scene& s) {  // its body's sphere, 0.3 ahead of it
   GameObject& o = s.Object("probe", {9, 0, 0});
   s.With<Rigidbody>(o).setIsKinematic(true);
@@ -713,6 +719,8 @@ const CrossingCase kCrossings[] = {
     {"BallThroughBox", boxZone, ballProbe, 16, 46},
     {"CapsuleThroughBox", boxZone, capsuleProbe, 11, 51},
     {"MemberThroughBox", boxZone, memberProbe, 13, 43},
+    {"BoxThroughBox", boxZone, boxProbe, 16, 46},
+    {"WideBoxThroughBox", boxZone, wideBoxProbe, 16, 46},
     {"BallThroughBall", ballZone, ballProbe, 16, 46},
     {"CapsuleThroughBall", ballZone, capsuleProbe, 11, 51},
     {"BoxThroughBall", ballZone, boxProbe, 16, 46},
