@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/nav/LonePolygons.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavWalkable.h"
 #include "engine/physics/Collider.h"
@@ -174,12 +175,14 @@ struct NavWorld::Impl {
   };
   std::vector<Rest> rest;
   std::vector<dtCrowdAgent*> inUpdate;  // this frame's crowd agents, by slot order
+  LonePolygons lone;
 
   ~Impl() { Reset(); }
   void Reset() {
     dtFreeCrowd(crowd);
     dtFreeNavMeshQuery(query);
     dtFreeNavMesh(mesh);
+    lone.Mark(nullptr);
     crowd = nullptr;
     query = nullptr;
     mesh = nullptr;
@@ -208,6 +211,25 @@ struct NavWorld::Impl {
   bool Resting(dtCrowdAgent& ag) const;
   void SitOut(float dt);
   void Return();
+  // What Nearest would find for p when it stands well inside the lone
+  // polygon on (within climb height, inside the half box): that polygon and
+  // its closest point; false when it cannot tell.
+  bool StandsOn(dtPolyRef on, const Vector3& p, const float* half, dtPolyRef& ref, Vector3& out) const {
+    if (!query || !lone.WellInside(on, Raw(p))) return false;
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    mesh->getTileAndPolyByRefUnsafe(on, &tile, &poly);
+    // As the default filter's test.
+    if (!(poly->flags & filter.getIncludeFlags()) || (poly->flags & filter.getExcludeFlags())) return false;
+    float closest[3];
+    bool over = false;
+    if (dtStatusFailed(query->closestPointOnPoly(on, Raw(p), closest, &over)) || !over) return false;
+    const float dy = dtAbs(p.y - closest[1]);
+    if (dy - tile->header->walkableClimb > 0 || !(dy < half[1])) return false;
+    ref = on;
+    out = FromRaw(closest);
+    return true;
+  }
   // Nearest polygon to p inside the half box; false when there is none.
   bool Nearest(const Vector3& p, const float* half, dtPolyRef& ref, Vector3& out) const {
     if (!query) return false;
@@ -401,6 +423,7 @@ bool NavWorld::BuildFromBoxes(const std::vector<NavBox>& boxes) {
     ok = dtStatusSucceed(impl_->query->init(impl_->mesh, 2048)) &&
          impl_->InitCrowd(std::max(kMinCrowd, 2 * agentCount()));
     if (!ok) lastError_ = "navigation query init failed";
+    if (ok) impl_->lone.Mark(impl_->mesh);
   }
   if (!ok) {
     impl_->Reset();
@@ -466,7 +489,9 @@ void NavWorld::Place(NavAgent& agent) {
                            std::max(agent.radius * 2.0f, 1.0f)};
     dtPolyRef ref;
     Vector3 onMesh;
-    if (!impl_->Nearest(feet, half, ref, onMesh)) {
+    // Moved within the polygon it stood on, mostly.
+    const dtPolyRef was = seat >= 0 ? impl_->crowd->getAgent(seat)->corridor.getFirstPoly() : 0;
+    if (!impl_->StandsOn(was, feet, half, ref, onMesh) && !impl_->Nearest(feet, half, ref, onMesh)) {
       if (seat >= 0) {
         impl_->crowd->removeAgent(seat);
         impl_->Unseated(seat);

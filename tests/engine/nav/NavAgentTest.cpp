@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavWalkable.h"
 #include "engine/nav/NavWorld.h"
@@ -377,4 +378,34 @@ TEST_F(NavScene, TurningTheObjectEveryFrameDoesNotHoldTheAgentOnTheMesh) {
     w.RunFrame(kDt);
   }
   EXPECT_GT(pos().z, -1.0f);  // two seconds at its speed, not held at the start
+}
+
+// Moved by its transform every frame, along the floor, under a bridge, up on
+// its deck and down again: the agent stands each frame on the surface under
+// the spot it was set on (the floor under the deck, the deck above it), where
+// it was set.
+TEST(NavLayers, MovedEveryFrameTheAgentStandsOnTheSurfaceItWasSetOn) {
+  eng::World w;
+  w.SetBuild({"nav", {{"bridge", [](eng::World& world) {
+                         BuildFloor(world, false);
+                         AddBox(world, "deck", {0, 3.0f, 0}, {6, 0.4f, 20}).gameObject().AddComponent<eng::NavWalkable>();
+                         AddAgent(world, {-10, 0, 0});
+                       }}}});
+  ASSERT_TRUE(w.LoadSceneNow(0));
+  eng::NavAgent* agent = w.FindObjectOfType<eng::NavAgent>();
+  w.RunFrames(5, kDt);
+  const auto walk = [&](eng::Vector3 from, eng::Vector3 to, float groundY) {
+    for (int i = 0; i <= 40; ++i) {
+      const eng::Vector3 at = eng::Vector3::Lerp(from, to, static_cast<float>(i) / 40.0f);
+      agent->transform().setPosition(at);
+      w.RunFrame(kDt);
+      const eng::Vector3 p = agent->transform().position();
+      ASSERT_TRUE(agent->isOnNavMesh()) << i;
+      ASSERT_LT(eng::Vector2::Distance({p.x, p.z}, {at.x, at.z}), 0.05f) << i;
+      ASSERT_NEAR(p.y, groundY, 0.3f) << i;
+    }
+  };
+  walk({-10, 0, 0}, {10, 0, 0}, 0.0f);           // across the floor, under the deck
+  walk({0, 3.2f, -8}, {0, 3.2f, 8}, 3.2f);       // along the deck
+  walk({-10, 0, 5}, {-10, 0, -5}, 0.0f);         // beside it
 }
