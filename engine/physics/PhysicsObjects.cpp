@@ -166,10 +166,11 @@ void PhysicsObjects::DynamicsWorld::updateAabbs() {
   for (int i = 0; i < m_collisionObjects.size(); ++i) {
     btCollisionObject* o = m_collisionObjects[i];
     if (o->isStaticObject() || !o->isActive()) continue;
-    if (o->isKinematicObject() && o->getUserIndex2() == kBodyObject)
-      objects->refreshBounds(objects->bodies[static_cast<size_t>(o->getUserIndex())]);
-    else
+    if (o->isKinematicObject() && o->getUserIndex2() == kBodyObject) {
+      if (!objects->hollow(*o)) objects->refreshBounds(objects->bodies[static_cast<size_t>(o->getUserIndex())]);
+    } else {
       updateSingleAabb(o);
+    }
   }
 }
 
@@ -350,6 +351,7 @@ int PhysicsObjects::layerOf(const btCollisionObject& o) const {
 }
 
 bool PhysicsObjects::mayTouch(const btCollisionObject& a, const btCollisionObject& b) const {
+  if (hollow(a) || hollow(b)) return false;
   const int ba = bodyOf(a), bb = bodyOf(b);
   if (ba < 0 && bb < 0) return false;     // events need a body
   if (ba >= 0 && ba == bb) return false;  // parts of one body

@@ -232,6 +232,13 @@ struct PhysicsObjects {
   // Body slot an object moves with, or -1.
   int bodyOf(const btCollisionObject& o) const;
   bool mayTouch(const btCollisionObject& a, const btCollisionObject& b) const;
+  // A body's object with no members (its colliders all switched off, or
+  // triggers of their own): it touches nothing, so it pairs with nothing
+  // and its bounds are left as they were until it has members again (it is
+  // added to the world afresh then).
+  bool hollow(const btCollisionObject& o) const {
+    return o.getUserIndex2() == kBodyObject && bodies[static_cast<size_t>(o.getUserIndex())].children.empty();
+  }
   Collider* colliderOf(const btCollisionObject& o, int child) const;
   // Collider slot of a collision object's child, or -1.
   int slotOf(const btCollisionObject& o, int child) const;

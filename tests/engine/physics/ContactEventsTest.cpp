@@ -845,3 +845,44 @@ TEST(ContactEvents, RandomPlacementsEnterExactlyWhenTheShapesOverlap) {
   EXPECT_GT(overlapping, 40);
   EXPECT_GT(apart, 40);
 }
+
+// A kinematic body whose one collider is switched off touches nothing while
+// it moves about; switched on again it is found where it then is, inside or
+// outside the zone, and the same with a ray.
+TEST(ContactEvents, ABodyWithItsColliderOffIsFoundWhereItIsWhenSwitchedOn) {
+  Scene s;
+  s.Box("zone", {}, {4, 4, 4}, true);
+  s.Listen(*s.named["zone"]);
+  auto& fist = s.Object("fist", {20, 0, 0});
+  s.With<Rigidbody>(fist).setIsKinematic(true);
+  auto& capsule = s.With<CapsuleCollider>(fist);
+  capsule.setRadius(0.25f);
+  capsule.setHeight(1.2f);
+  const auto step = [&](Vector3 at, bool on) {
+    fist.transform().setPosition(at);
+    capsule.setEnabled(on);
+    s.log.clear();
+    s.Steps(2);
+    return s.log;
+  };
+  const Log enter = {"zone.TriggerEnter(fist)"}, exit = {"zone.TriggerExit(fist)"};
+  EXPECT_EQ(step({20, 0, 0}, false), Log{});
+  EXPECT_EQ(step({0, 0, 0}, false), Log{}) << "switched off, it does not enter";
+  EXPECT_EQ(step({0.5f, 0, 0}, true), enter) << "switched on inside";
+  EXPECT_EQ(step({20, 0, 0}, true), exit);
+  EXPECT_EQ(step({20, 0, 0}, false), Log{});
+  EXPECT_EQ(step({0, 0, 0}, false), Log{});
+  EXPECT_EQ(step({30, 0, 0}, false), Log{});
+  EXPECT_EQ(step({30, 0, 0}, true), Log{}) << "switched on outside, after passing through switched off";
+  EXPECT_EQ(step({0, 0, 0}, true), enter);
+  EXPECT_EQ(step({0, 0, 0}, false), Log{}) << "a collider switched off leaves without an exit";
+  EXPECT_EQ(step({0, 0, 0}, true), enter);
+  RaycastHit hit;
+  capsule.setEnabled(false);
+  fist.transform().setPosition({10, 0, 0});
+  s.Steps(1);
+  EXPECT_FALSE(Physics::Raycast({10, 5, 0}, {0, -1, 0}, hit, 10.0f)) << "switched off, rays pass it";
+  capsule.setEnabled(true);
+  EXPECT_TRUE(Physics::Raycast({10, 5, 0}, {0, -1, 0}, hit, 10.0f));
+  EXPECT_NEAR(hit.point.y, 0.6f, 1e-3f);
+}
