@@ -81,10 +81,14 @@ struct BoundsCollector : btBroadphaseRayCallback {
   std::vector<RayObject>* out = nullptr;
   btVector3 from, to;
 
-  // The grid broadphase reads neither the inverse direction nor the signs.
+  // The grid broadphase reads neither the inverse direction nor the signs;
+  // here they are the segment's per axis (0 along an axis it does not move).
   BoundsCollector(const btVector3& f, const btVector3& t, std::vector<RayObject>& o) : out(&o), from(f), to(t) {
-    m_rayDirectionInverse.setZero();
-    m_signs[0] = m_signs[1] = m_signs[2] = 0;
+    for (int i = 0; i < 3; ++i) {
+      const float d = to[i] - from[i];
+      m_rayDirectionInverse[i] = d != 0.0f ? 1.0f / d : 0.0f;
+      m_signs[i] = d < 0.0f;
+    }
     m_lambda_max = 0;
   }
   bool process(const btBroadphaseProxy* proxy) override {
@@ -93,10 +97,25 @@ struct BoundsCollector : btBroadphaseRayCallback {
       out->push_back({o, enter, proxy->m_uniqueId});
     return true;
   }
-  // Where the segment enters the bounds: 0 when it starts inside, past 1 when it misses.
+  // Where the segment enters the bounds: 0 when it starts inside, past 1 when
+  // it misses. Worked with the inverse of the segment's move, a rounding
+  // apart from the exact fractions: bounds hold their shapes with room to
+  // spare, and the nearest hit is looked for a slack past the entries.
   float enterFraction(const btVector3& lo, const btVector3& hi) const {
     float t0 = 0.0f, t1 = 1.0f;
-    return ClipSegment(from, to, lo, hi, t0, t1) ? t0 : 2.0f;
+    for (int i = 0; i < 3; ++i) {
+      const float inv = m_rayDirectionInverse[i];
+      if (inv == 0.0f) {
+        if (from[i] < lo[i] || from[i] > hi[i]) return 2.0f;
+        continue;
+      }
+      const float near = ((m_signs[i] ? hi[i] : lo[i]) - from[i]) * inv;
+      const float far = ((m_signs[i] ? lo[i] : hi[i]) - from[i]) * inv;
+      t0 = std::max(t0, near);
+      t1 = std::min(t1, far);
+      if (t0 > t1) return 2.0f;
+    }
+    return t0;
   }
 };
 
