@@ -65,8 +65,12 @@ struct Quaternion {
   static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);
 
   // Unit length copy; a zero quaternion gives identity.
+  // One whose squared length rounds to 1 exactly is returned as it is
+  // (scaling by the inverse of its length, 1, would change nothing).
   static Quaternion Normalize(Quaternion q) {
-    const float n = std::sqrt(Dot(q, q));
+    const float sq = Dot(q, q);
+    if (sq == 1.0f) return q;
+    const float n = std::sqrt(sq);
     if (n < 1e-12f) return identity();
     const float inv = 1.0f / n;
     return {q.x * inv, q.y * inv, q.z * inv, q.w * inv};

@@ -35,9 +35,13 @@ struct Vector3 {
 
   constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
   float magnitude() const { return std::sqrt(sqrMagnitude()); }
-  // Unit vector along this one; a (near) zero vector stays zero.
+  // Unit vector along this one; a (near) zero vector stays zero. One whose
+  // squared length rounds to 1 exactly is returned as it is (dividing by
+  // its length, 1, would change nothing).
   Vector3 normalized() const {
-    const float m = magnitude();
+    const float sq = sqrMagnitude();
+    if (sq == 1.0f) return *this;
+    const float m = std::sqrt(sq);
     return m > 1e-5f ? Vector3(x / m, y / m, z / m) : zero();
   }
   void Normalize() { *this = normalized(); }
