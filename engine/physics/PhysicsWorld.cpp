@@ -132,6 +132,11 @@ struct PhysicsWorld::Impl : ContactTracker::Bodies {
   ContactTracker contacts;
   std::vector<RawHit> rawHits;
   std::vector<RayObject> rayObjects;
+  // The broadphase's bounds and their half diagonal, as of the last ray.
+  struct Reach {
+    btVector3 lo{0, 0, 0}, hi{0, 0, 0};
+    float halfDiagonal = 0.0f;
+  } reach;
   std::vector<RaycastHit> nearestHits;
   std::vector<Candidate> candidates;
 
@@ -262,9 +267,15 @@ int PhysicsWorld::cast(const Vector3& origin, const Vector3& direction, std::vec
   // An unlimited ray ends just past the far side of everything in the world.
   btVector3 lo, hi;
   o.broadphase.getBroadphaseAabb(lo, hi);
-  const Vector3 mid = fromBt((lo + hi) * 0.5f);
-  const float reach = (origin - mid).magnitude() + fromBt(hi - lo).magnitude() * 0.5f + 1.0f;
-  const float length = std::min(maxDistance, reach);
+  Impl::Reach& world = impl_->reach;
+  if (!(lo == world.lo && hi == world.hi)) world = {lo, hi, fromBt(hi - lo).magnitude() * 0.5f};
+  // The reach is at least the half diagonal and 1 more: a ray no longer than
+  // that needs no more of it.
+  float length = maxDistance;
+  if (!(maxDistance <= world.halfDiagonal + 1.0f)) {
+    const Vector3 mid = fromBt((lo + hi) * 0.5f);
+    length = std::min(maxDistance, (origin - mid).magnitude() + world.halfDiagonal + 1.0f);
+  }
   const Vector3 end = origin + dir * length;
   const btVector3 from = toBt(origin), to = toBt(end);
   std::vector<RayObject>& objects = impl_->rayObjects;
