@@ -226,7 +226,14 @@ void GridBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, b
   const auto visit = [&](Proxy& q) { callback.process(&q); };
   for (Proxy* q : wide_) visit(*q);
   float t0 = 0.0f, t1 = 1.0f;
-  if (!any_ || !ClipSegment(rayFrom, rayTo, lo_, hi_, t0, t1)) return;
+  if (!any_) return;
+  // A segment with both ends in the world's bounds clips to [0, 1] (the
+  // clip's rounding keeps to the ends), so it is not worked out.
+  const auto inWorld = [&](const btVector3& p) {
+    return p.x() >= lo_.x() && p.x() <= hi_.x() && p.y() >= lo_.y() && p.y() <= hi_.y() && p.z() >= lo_.z() &&
+           p.z() <= hi_.z();
+  };
+  if (!(inWorld(rayFrom) && inWorld(rayTo)) && !ClipSegment(rayFrom, rayTo, lo_, hi_, t0, t1)) return;
   const btVector3 a = rayFrom + (rayTo - rayFrom) * t0;
   const btVector3 b = rayFrom + (rayTo - rayFrom) * t1;
   int x = columnOf(a.x()), z = columnOf(a.z());
