@@ -258,8 +258,12 @@ bool PhysicsObjects::stillInside(const btBroadphasePair& pair, btManifoldArray& 
   const btVector3& lo = bounds.m_aabbMin;
   const btVector3& hi = bounds.m_aabbMax;
   const btTransform& frame = box->getWorldTransform();
-  const btVector3 centre = frame.invXform((lo + hi) * 0.5f);
-  const btVector3 extents = frame.getBasis().absolute().transpose() * ((hi - lo) * 0.5f);
+  // An unturned box's frame only moves points (its basis would change no bit).
+  const bool turned = !sameBasis(frame.getBasis(), btMatrix3x3::getIdentity());
+  const auto toBox = [&](const btVector3& p) { return turned ? frame.invXform(p) : p - frame.getOrigin(); };
+  const btVector3 centre = toBox((lo + hi) * 0.5f);
+  const btVector3 extents =
+      turned ? frame.getBasis().absolute().transpose() * ((hi - lo) * 0.5f) : (hi - lo) * 0.5f;
   const btVector3 room = static_cast<const btBoxShape*>(box->getCollisionShape())->getHalfExtentsWithMargin() -
                          btVector3(kWellInside, kWellInside, kWellInside);
   const auto inRoom = [&](const btVector3& at, const btVector3& reach) {
@@ -271,7 +275,7 @@ bool PhysicsObjects::stillInside(const btBroadphasePair& pair, btManifoldArray& 
   // whose centre is.
   const bool centred = !other->getCollisionShape()->isCompound();
   if (!inRoom(centre, extents) &&
-      !(centred && inRoom(frame.invXform(other->getWorldTransform().getOrigin()), btVector3(0, 0, 0))))
+      !(centred && inRoom(toBox(other->getWorldTransform().getOrigin()), btVector3(0, 0, 0))))
     return false;
   manifolds.resize(0);
   pair.m_algorithm->getAllContactManifolds(manifolds);
