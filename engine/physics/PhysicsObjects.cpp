@@ -166,11 +166,10 @@ void PhysicsObjects::DynamicsWorld::updateAabbs() {
   for (int i = 0; i < m_collisionObjects.size(); ++i) {
     btCollisionObject* o = m_collisionObjects[i];
     if (o->isStaticObject() || !o->isActive()) continue;
-    if (o->isKinematicObject() && o->getUserIndex2() == kBodyObject) {
-      if (!objects->hollow(*o)) objects->refreshBounds(objects->bodies[static_cast<size_t>(o->getUserIndex())]);
-    } else {
+    if (o->isKinematicObject() && o->getUserIndex2() == kBodyObject)
+      objects->refreshBounds(objects->bodies[static_cast<size_t>(o->getUserIndex())]);
+    else
       updateSingleAabb(o);
-    }
   }
 }
 
@@ -218,7 +217,7 @@ void PhysicsObjects::DynamicsWorld::createPredictiveContacts(btScalar timeStep) 
 void PhysicsObjects::refreshBounds(BodyRec& b) {
   btRigidBody& body = *b.body;
   const btBroadphaseProxy* proxy = body.getBroadphaseHandle();
-  if (!proxy) return;
+  if (!proxy || b.children.empty()) return;  // a hollow body's bounds wait (hollow())
   const btCollisionShape* shape = body.getCollisionShape();
   const int revision = b.compound->getUpdateRevision();
   if (proxy->m_uniqueId == b.boundsProxy && shape == b.boundsShape && revision == b.boundsRevision &&

@@ -275,7 +275,7 @@ struct PhysicsObjects {
   void Changed(const GameObject& o, ObjectChange what);
 
   // A kinematic body's bounds, worked out again only when its pose, shape
-  // or proxy changed since the last time.
+  // or proxy changed since the last time; a hollow body's are left as they were.
   void refreshBounds(BodyRec& b);
 
   // Step: layers and poses. Queries: poses only.

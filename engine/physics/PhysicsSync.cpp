@@ -42,9 +42,8 @@ void PhysicsObjects::syncBody(BodyRec& b) {
   b.body->setWorldTransform(frame);
   // A kinematic body gets its velocity from the pose change over the step.
   if (!kinematic) b.body->setInterpolationWorldTransform(frame);
-  if (b.body->isKinematicObject()) {
-    if (!b.children.empty()) refreshBounds(b);
-  }
+  if (b.body->isKinematicObject())
+    refreshBounds(b);
   else if (b.body->getBroadphaseHandle())
     dynamics.updateSingleAabb(b.body.get());
   if (!kinematic) b.body->activate(true);
