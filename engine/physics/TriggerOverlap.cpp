@@ -1,6 +1,7 @@
 #include "engine/physics/TriggerOverlap.h"
 
 #include "engine/physics/CapsuleBoxContact.h"
+#include "engine/physics/SegmentToBox.h"
 
 #include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
@@ -8,7 +9,7 @@
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
-#include <algorithm>
+#include <cmath>
 #include <new>
 
 namespace eng {
@@ -43,12 +44,6 @@ Core coreOf(const btConvexShape& s, const btTransform& t) {
   return c;
 }
 
-btScalar pointToBox(const btVector3& q, const btVector3& half) {
-  btVector3 out(0, 0, 0);
-  for (int i = 0; i < 3; ++i) out[i] = std::max(std::fabs(q[i]) - half[i], btScalar(0));
-  return out.length();
-}
-
 // Closest distance between segments [p0, p1] and [q0, q1].
 btScalar segmentToSegment(const btVector3& p0, const btVector3& p1, const btVector3& q0, const btVector3& q1) {
   const btVector3 d1 = p1 - p0, d2 = q1 - q0, r = p0 - q0;
@@ -77,21 +72,14 @@ btScalar segmentToSegment(const btVector3& p0, const btVector3& p1, const btVect
   return ((p0 + d1 * s) - (q0 + d2 * t)).length();
 }
 
-// Bounds [lo, hi] on the distance between two cores (not both boxes).
-void coreDistance(const Core& a, const Core& b, btScalar& lo, btScalar& hi) {
-  if (!a.box && !b.box) {
-    lo = hi = segmentToSegment(a.from, a.to, b.from, b.to);
-    return;
-  }
+// The distance between two cores (not both boxes), worked out directly.
+btScalar coreDistance(const Core& a, const Core& b) {
+  if (!a.box && !b.box) return segmentToSegment(a.from, a.to, b.from, b.to);
   const Core& box = a.box ? a : b;
   const Core& seg = a.box ? b : a;
-  const btVector3 q0 = box.frame->invXform(seg.from), q1 = box.frame->invXform(seg.to);
-  // Apart along one of the box's axes at least by the gap there; no farther
-  // than the nearest of the segment's ends and middle.
-  lo = 0;
-  for (int i = 0; i < 3; ++i)
-    lo = std::max({lo, std::min(q0[i], q1[i]) - box.half[i], -box.half[i] - std::max(q0[i], q1[i])});
-  hi = std::min({pointToBox(q0, box.half), pointToBox(q1, box.half), pointToBox((q0 + q1) * 0.5f, box.half)});
+  const SegmentBoxClosest c =
+      SegmentToBox(fromBt(box.frame->invXform(seg.from)), fromBt(box.frame->invXform(seg.to)), fromBt(box.half));
+  return std::sqrt(c.distance2);
 }
 
 class OverlapAlgorithm : public btActivatingCollisionAlgorithm {
@@ -115,11 +103,10 @@ class OverlapAlgorithm : public btActivatingCollisionAlgorithm {
     const btScalar margins = sa->getMargin() + sb->getMargin();
     // Plainly apart or plainly overlapping, by more than GJK's error: GJK
     // would say so too. Only the overlap is read, not where it lies.
-    btScalar lo, hi;
-    coreDistance(coreOf(*sa, ta), coreOf(*sb, tb), lo, hi);
-    if (lo > margins + kSure * (1 + lo)) return;
-    if (hi < margins - kSure * (1 + hi)) {
-      out->addContactPoint(btVector3(0, 1, 0), tb.getOrigin(), hi - margins);
+    const btScalar apart = coreDistance(coreOf(*sa, ta), coreOf(*sb, tb));
+    if (apart > margins + kSure * (1 + apart)) return;
+    if (apart < margins - kSure * (1 + apart)) {
+      out->addContactPoint(btVector3(0, 1, 0), tb.getOrigin(), apart - margins);
       return;
     }
     btGjkEpaSolver2::sResults r;

@@ -4,10 +4,10 @@
 // not, so they skip Bullet's contact generation and penetration depth:
 // GJK's distance between the shapes' cores decides it, against the shapes'
 // margins, as Bullet models the shapes (a box's faces where its size puts
-// them, its edges rounded by its margin). Bounds on that distance worked out
-// directly (a sphere's centre or a capsule's axis against the other's, or
-// against a box) settle the pairs plainly apart or plainly overlapping, by
-// more than GJK's error, without it. The pair's manifold holds one
+// them, its edges rounded by its margin). That distance worked out directly
+// (a sphere's centre or a capsule's axis against the other's, or against a
+// box: SegmentToBox) settles the pairs plainly apart or plainly overlapping,
+// by more than GJK's error, without it. The pair's manifold holds one
 // point, at a negative distance, while the two overlap, and none otherwise.
 // Pairs with a contact response, and box against box (Bullet's algorithm is
 // exact there, so a box resting flush on a trigger's face stays outside it),
